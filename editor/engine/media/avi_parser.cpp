@@ -1735,7 +1735,12 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
 // entry names. Where the moved place of a zero-sized entry right in front of a damaged one holds such
 // a frame, of the entry's id, in its own RIFF chunk, that frame is the entry's: shown as a repeat of
 // the one before, it would be lost, and the damaged entry behind, mended to the first frame between
-// its neighbours, would take it and lose its own. The moved entries must stand in `own` already.
+// its neighbours, would take it and lose its own. Where the zeros began further in front, over the
+// high bytes of the zero-sized entry's offset, both entries lost their places: the zero-sized one's
+// moved place starts no chunk of its id, neither the frame that it would repeat nor an empty one of
+// its own. Where two whole frames of their id that no entry names are all that lie between the
+// entry in front of the two and the one behind, the first is the zero-sized entry's, and the check
+// of the index mends the damaged one to the second. The moved entries must stand in `own` already.
 void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, std::span<NamedChunk> own,
                                                 std::span<const Chunk> movieLists, std::size_t list,
                                                 std::uint64_t distance) {
@@ -1745,14 +1750,33 @@ void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, st
             return entry.chunk.size != 0 && entry.chunk.position == place;
         });
     };
+    // The places of the whole frames of `id` that no entry names between `from` and `to`, walked
+    // chunk by chunk.
+    const auto unnamedFramesBetween = [&](ChunkId id, std::uint64_t from, std::uint64_t to) {
+        std::vector<IndexEntry> frames;
+        for (std::uint64_t at = from; at < to;) {
+            const std::optional<Chunk> chunk = ReadWholeChunk(file, at);
+            if (!chunk || chunk->end() > to) return std::vector<IndexEntry>{};
+            if (chunk->id == id && chunk->size != 0 && !isNamed(at))
+                frames.push_back({.position = at, .size = chunk->size});
+            at = chunk->end();
+        }
+        return frames;
+    };
     for (std::size_t i = 0; i + 1 < own.size(); ++i) {
         const NamedChunk& next = own[i + 1];
         if (own[i].chunk.size != 0 || next.chunk.size == 0 || next.chunk.position >= firstChunk) continue;
         const std::uint64_t place = own[i].chunk.position + distance;
-        if (!LiesInRiffOf(movieLists, list, place) || isNamed(place)) continue;
         const std::optional<Chunk> chunk = ReadWholeChunk(file, place);
-        if (chunk && chunk->id == own[i].id && chunk->size != 0)
-            own[i].chunk = {.position = place, .size = chunk->size};
+        if (chunk && chunk->id == own[i].id) {
+            if (chunk->size != 0 && LiesInRiffOf(movieLists, list, place) && !isNamed(place))
+                own[i].chunk = {.position = place, .size = chunk->size};
+        } else if (i > 0 && i + 2 < own.size() && NamesItsWholeChunk(file, own[i - 1]) &&
+                   NamesItsWholeChunk(file, own[i + 2])) {
+            const std::vector<IndexEntry> frames =
+                unnamedFramesBetween(own[i].id, PaddedEnd(own[i - 1].chunk), own[i + 2].chunk.position);
+            if (frames.size() == 2) own[i].chunk = frames.front();
+        }
     }
 }
 

@@ -681,10 +681,12 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
 // move, which the other entries show, and is mended to its own frame, which inside the index the
 // entry behind still names as it stands, no moved entry naming it. Where the zeros began over the
 // size of the entry in front, that entry, zero-sized, is no writer's dropped frame: it names its own
-// whole frame moved, which no other entry names. Every frame of the file is read once at its place,
-// the copy never, in a RIFF chunk of one index or of three, the judge reading each of them by the
-// moved base; a reading that moves only the entries whose places name no chunk, the index's first
-// frame shown twice and the copy given for the damaged entry, fails.
+// whole frame moved, which no other entry names; where they began over the high bytes of its offset,
+// moved it names no chunk, and it and the damaged entry take the two frames between their neighbours
+// in order. Every frame of the file is read once at its place, the copy never, in a RIFF chunk of
+// one index or of three, the judge reading each of them by the moved base; a reading that moves only
+// the entries whose places name no chunk, the index's first frame shown twice and the copy given for
+// the damaged entry, fails.
 TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffChunkTellsNothingOfTheMove) {
     enum class File { TwoRiffs, Behind, Pal };
     struct Case {
@@ -699,6 +701,10 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         /// Whether the zeros began in front of the damaged entry's offset, over the size of the entry
         /// in front: that entry, zero-sized, names its own whole frame moved, which no entry names.
         bool takesTheSizeInFront = false;
+        /// Whether they began further in front still, over the high bytes of that entry's offset:
+        /// its moved place then names no chunk, and it and the damaged entry take the two frames
+        /// between their neighbours in order.
+        bool takesThePlaceInFront = false;
     };
     const Case cases[] = {
         {"NTSC, the index's last entry, a copy of its RIFF chunk's second frame", File::TwoRiffs, 1, 5, 1},
@@ -709,6 +715,12 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         {"PAL, an entry inside the index and the size of the one in front, a copy of a frame of the RIFF "
          "chunk in front",
          File::Pal, 1, 3, -1, true},
+        {"NTSC, an entry inside the index, the size and the offset's high bytes of the one in front, a "
+         "copy of a frame of the RIFF chunk in front",
+         File::TwoRiffs, 1, 3, -1, true, true},
+        {"PAL, an entry inside the index, the size and the offset's high bytes of the one in front, a copy "
+         "of a frame of the RIFF chunk in front",
+         File::Pal, 1, 4, -1, true, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -737,6 +749,8 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
                                row.takesTheSizeInFront ? 0 : 8);
         if (row.takesTheSizeInFront)
             StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged - 4], 0);
+        if (row.takesThePlaceInFront)
+            std::fill_n(&file[indexes[row.index].position + 32 + 8 * row.damaged - 7], 3, std::uint8_t{0});
         const std::size_t copied = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + row.copied);
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
