@@ -120,27 +120,28 @@ struct MovieListCodes {
             const bool isFillers = at >= kIdAndSize && file.substr(at - kIdAndSize, 4) == "JUNK";
             (isFillers ? fillers : lists).push_back(at);
         }
-        // A code at an odd place inside the header list's size starts no list where one stands at an
-        // even place: the header list's chunks stand at even places, and damage may put a copy of a
-        // list's start among them. Where the file holds no code at an even place, it may be the
-        // file's only list.
+        // A code at an odd place starts no list where one stands at an even place: a file's chunks
+        // stand at even places, and damage may put a copy of a list's start at an odd one, inside
+        // the header list's size or behind it. Where the file holds no code at an even place, the
+        // first may be the file's only list; where a later RIFF chunk's header stands between it and
+        // the first code at an even place, it may be the first RIFF chunk's list, which a byte lost
+        // or gained in front of it moved. The plain reading takes the first list so too.
         if (lists.empty()) return;
-        const std::uint64_t headersEnd = HeaderListEnd(file);
-        const auto startsAList = [&](std::uint64_t at) { return at % 2 == 0 || at >= headersEnd; };
-        const bool isAnyAtAnEvenPlace =
-            std::ranges::any_of(lists, [](std::uint64_t at) { return at % 2 == 0; });
-        firstList = isAnyAtAnEvenPlace ? *std::ranges::find_if(lists, startsAList) : lists.front();
+        const auto even = std::ranges::find_if(lists, [](std::uint64_t at) { return at % 2 == 0; });
+        const bool isFirstRiffs = even != lists.end() && lists.front() >= kIdAndSize &&
+                                  file.substr(lists.front() - kIdAndSize, 4) == "LIST" &&
+                                  HoldsALaterRiffHeader(file.substr(lists.front(), *even - lists.front()));
+        firstList = even == lists.end() || isFirstRiffs ? lists.front() : *even;
     }
 
-    /// Where the header list's size ends, the list standing where a writer puts it; 0 where it doesn't.
-    static std::uint64_t HeaderListEnd(std::string_view file) {
-        constexpr std::size_t kSizeAt = 16;
-        constexpr std::size_t kTypeAt = 20;
-        if (file.size() < kTypeAt + 4 || file.substr(12, 4) != "LIST" || file.substr(kTypeAt, 4) != "hdrl")
-            return 0;
-        std::uint32_t size = 0;
-        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(file[kSizeAt + i]);
-        return kTypeAt + std::uint64_t{size};
+    /// Whether the bytes hold the header of a RIFF chunk of the kind that follows the first.
+    static bool HoldsALaterRiffHeader(std::string_view bytes) {
+        constexpr std::size_t kTypeAt = 8;
+        for (std::size_t at = bytes.find("AVIX"); at != std::string_view::npos;
+             at = bytes.find("AVIX", at + 1)) {
+            if (at >= kTypeAt && bytes.substr(at - kTypeAt, 4) == "RIFF") return true;
+        }
+        return false;
     }
 
     // A whole frame that no entry names is the file's where it starts behind a movie list's code.
