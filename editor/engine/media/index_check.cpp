@@ -1484,6 +1484,13 @@ private:
         if (named != kNone) {
             const std::size_t cut = m_named[named];
             if (NameTheWholeChunk(named, copy)) {
+                // An entry copied over the next names the broken chunk too: it names the whole one
+                // with the entry that it copies.
+                for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+                    if (entry == named || m_named[entry] != cut) continue;
+                    m_entries[entry].chunk = m_entries[named].chunk;
+                    m_named[entry] = m_named[named];
+                }
                 m_held.Unname(cut);
                 return cut;
             }

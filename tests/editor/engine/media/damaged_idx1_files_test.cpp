@@ -2586,6 +2586,8 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         GarbledFromTheSize,
         /// The entry of the frame that the stretch ends inside made zero-sized: a dropped frame.
         DroppedThere,
+        /// The entry of the frame that the stretch ends inside copied over the next frame's.
+        CopiedOverTheNext,
     };
     const struct {
         const char* what;
@@ -2629,6 +2631,10 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
          4, 0, 18'770, 1'710, 0, Index::DroppedThere},
         {"frame 21's sound and 30,000 bytes of frame 22, ending inside it, frame 22's entry zero-sized", 22,
          0, 7'690, 30'000, 0, Index::DroppedThere},
+        // Both entries name the broken frame: the copy repeats the whole one, as in a whole file.
+        {"frame 21's sound and 30,000 bytes of frame 22, ending inside it, frame 22's entry copied over "
+         "frame 23's",
+         22, 0, 7'690, 30'000, 0, Index::CopiedOverTheNext},
     };
     const std::vector<std::size_t> frameEntries =
         FrameEntriesOfIdx1(subject.bytes, FindCode(subject.bytes, "idx1"));
@@ -2652,6 +2658,8 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
                           [&] { return static_cast<std::uint8_t>(random()); });
         }
         if (index == Index::DroppedThere) StoreLe<std::uint32_t>(&file[frameEntries[endsInFrontOf] + 12], 0);
+        if (index == Index::CopiedOverTheNext)
+            std::copy_n(at(frameEntries[endsInFrontOf]), 16, at(frameEntries[endsInFrontOf + 1]));
         if (damagesTheLastSoundsId) {
             const std::uint64_t lastSound = frames.back() + 8 + U32(file, frames.back() + 4);
             ASSERT_EQ(AsText(file).substr(lastSound, 4), "01wb");
@@ -2664,6 +2672,7 @@ TEST_F(DamageCampaign, AStretchOfWholeFramesWrittenTwiceGivesEachFrameOnce) {
         for (const std::uint64_t frame : frames)
             expected.push_back(frame + (frame >= frames[endsInFrontOf] ? copy.size() : 0));
         if (index == Index::DroppedThere) expected[endsInFrontOf] = expected[endsInFrontOf - 1];
+        if (index == Index::CopiedOverTheNext) expected[endsInFrontOf + 1] = expected[endsInFrontOf];
         EXPECT_THAT(Judge(subject, file, "pal-frames-written-twice"), testing::IsEmpty());
         EXPECT_EQ(PlacesReadOf(file, "pal-frames-written-twice-read"), expected);
         if (index == Index::DroppedThere) {
