@@ -1027,11 +1027,16 @@ private:
     // together, each pushing the chunks behind it on top of the pairs in front, and the earlier
     // stays as a frame whose entry was lost. Where every entry behind shows the push, they name the
     // chunks that far on, as behind a named copy. So it is in a single movie list, whose one index
-    // shows the push from the copy to its end.
+    // shows the push from the copy to its end. Where chunks of one size stand side by side, as a
+    // reference capture's records do, an entry behind a copy names the chunk in front of its own:
+    // the pairs behind the first may be named so, and the entry that shows the push, behind them
+    // all, tells which hold copies.
     //
     //   entries   3  4  5  6          file   3  4  4' 5  6    ->   3  4  5  6
     //   entries   3  0  0  6          file   3  4  4' 5  6    ->   3  4  5  6
     //   entries   3  0  0  0  0  8    file   3  4  4' 5  6  6' 7  8    ->   3  4  5  6  7  8
+    //   entries   3  0  0  6  0  0  9  s     file   3  4  4' 5  6  7  7' 8  9  s
+    //   as named  3  .  .  5  .  .  7' ?     ->     3  4  5  6  7  8  9  s        of records
     //   entries   28 29 30            file   28 29 s|29' s 30  ->   28 29 30
     //
     // Returns the copies.
@@ -1046,14 +1051,19 @@ private:
         for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t original = chunk - 1;
             const bool originalIsNamed = m_held.IsNamed(original);
-            if (m_held.IsNamed(chunk) || m_held.IsUnclaimed(chunk) || m_held.IsNamedElsewhere(chunk) ||
-                m_held.IsUnclaimed(original) || (!originalIsNamed && m_held.IsNamedElsewhere(original)))
-                continue;
             const IndexEntry& copy = m_held[chunk];
+            const bool isSideBySide = EndOfChunk(m_held[original]) == copy.position;
+            // Behind a pair that may hold a copy, an entry that the copy pushed names a chunk in
+            // front of its own where chunks of one size stand side by side, as records do: either
+            // chunk of a later pair side by side may be named by such an entry, which tells nothing.
+            const bool mayBeNamedByAPushedEntry = m_isOneList && isSideBySide && !pairs.empty();
+            if ((m_held.IsNamed(chunk) && !mayBeNamedByAPushedEntry) || m_held.IsUnclaimed(chunk) ||
+                m_held.IsNamedElsewhere(chunk) || m_held.IsUnclaimed(original) ||
+                (!originalIsNamed && m_held.IsNamedElsewhere(original)))
+                continue;
             if (!HoldTheSameBytes(m_file, m_held[original], copy)) continue;
             // A pair of chunks with others between shows its push alone, where it shows one.
             const std::uint64_t distance = copy.position - m_held[original].position;
-            const bool isSideBySide = EndOfChunk(m_held[original]) == copy.position;
             if (!originalIsNamed && !m_isOneList) {
                 // Of several movie lists, a pair side by side that no entry names lies in a list whose
                 // index was lost: the index named nearest behind it, found as far farther behind its
@@ -1062,6 +1072,10 @@ private:
                     copies.push_back(chunk);
                     setAside += distance;
                 }
+                continue;
+            }
+            if (mayBeNamedByAPushedEntry) {
+                pairs.push_back(chunk);
                 continue;
             }
             const bool showsItsPush = EntryPushedBehind(copy.position, distance).has_value();

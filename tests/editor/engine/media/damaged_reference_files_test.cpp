@@ -2094,5 +2094,51 @@ TEST_F(DamageCampaign, RecordsThatDamageTookAreCountedBesideTheWholeOnesThatNoEn
                             "reference-records-lost-wrong");
 }
 
+// Records each written twice, the copy right behind it, where each record copied lost its entry to
+// zeros over its neighbours' too: no entry names either record of a pair, and the entries behind
+// each copy stand pushed by the copies in front of them. Records stand side by side, all of one
+// size, so an entry pushed by one copy names the record in front of its own: behind the first
+// copy, the second pair's copy is named by such an entry, as if it were a frame of its own, and the
+// nearest entry behind that shows the push shows both copies'. Read as they stood, both copies
+// were frames, 42 of 40, every record behind each a place late, off its sound.
+TEST_F(DamageCampaign, RecordsWrittenTwiceWhoseEntriesAreLostAreEachReadOnce) {
+    const Subject subject = DescribeAReferenceCapture();
+    const auto [records, sounds, slots] = PartsOf(subject);
+    const auto movie = std::ranges::find(subject.pieces, "movi", &Piece::type);
+    const auto riff = std::ranges::find(subject.pieces, "RIFF", &Piece::id);
+    ASSERT_NE(movie, subject.pieces.end());
+    ASSERT_NE(riff, subject.pieces.end());
+    const struct {
+        const char* what;
+        std::vector<std::size_t> copied;
+        /// The first and last record whose entries, and those between, each run of zeros takes.
+        std::vector<std::pair<std::size_t, std::size_t>> zeroed;
+    } cases[] = {
+        {"record 10 alone, zeros around its entry", {10}, {{9, 11}}},
+        {"records 10 and 20, zeros around each entry", {10, 20}, {{9, 11}, {19, 21}}},
+        {"records 10 and 20, zeros over both entries", {10, 20}, {{9, 21}}},
+        {"records 10 and 14, zeros around each entry", {10, 14}, {{9, 11}, {13, 15}}},
+        {"records 10 and 12, zeros over both entries", {10, 12}, {{9, 13}}},
+        {"records 5, 10 and 20, zeros around each entry", {5, 10, 20}, {{4, 6}, {9, 11}, {19, 21}}},
+        {"records 32 and 36, behind the sound, zeros around each entry", {32, 36}, {{31, 33}, {35, 37}}},
+    };
+    for (const auto& [what, copied, zeroed] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = subject.bytes;
+        for (const auto& [first, last] : zeroed)
+            std::fill(file.begin() + static_cast<std::ptrdiff_t>(slots[first]),
+                      file.begin() + static_cast<std::ptrdiff_t>(slots[last] + 16), std::uint8_t{0});
+        // From the last copy to the first, so that the records' places in front stand as they were.
+        for (auto record = copied.rbegin(); record != copied.rend(); ++record) {
+            const Piece& original = records[*record];
+            const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(original.position),
+                             file.begin() + static_cast<std::ptrdiff_t>(original.end()));
+            InsertIntoTheMovieList(file, original.end(), copy, *movie, *riff);
+        }
+        EXPECT_THAT(Judge(subject, file, "reference-records-twice"), testing::IsEmpty());
+        ExpectEveryRecordInItsPlace(subject, file, "reference-records-twice-read");
+    }
+}
+
 }  // namespace
 }  // namespace vindral::test
