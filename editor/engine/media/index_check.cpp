@@ -2319,14 +2319,21 @@ private:
     /// no entry names are the run's, though entries out of order elsewhere, such as two far entries
     /// swapped, name chunks among them. So they are where the entry before the run was swapped with
     /// its neighbour in front: that one names the chunk right behind the entry's own, which the
-    /// run's frames follow in the file as they would have followed it unswapped.
+    /// run's frames follow in the file as they would have followed it unswapped. But where the
+    /// pair's second entry is a stray that the run passes, the run's stretch, each chunk in its
+    /// slot, is the run's: an entry far off that names a chunk there took that slot's entry, and
+    /// the chunk that no entry names far off fills it, where the chunks behind the pair alone would
+    /// leave the run a slot short and every frame behind it a slot early.
     ///
     ///   entries   6  8  7  0  0  0 12   ->   6  8  7  9 10 11 12
     bool IsHole(std::size_t first, std::size_t last, std::size_t before, std::size_t after) const {
         const std::size_t from = before == kNone ? 0 : before + 1;
         if (from > after) return false;
         if (m_held.NoneNamed(from, after)) return true;
-        return ZeroedIn(first, last) > 0 && StandsInOrderAround(first, last, true);
+        if (ZeroedIn(first, last) == 0) return false;
+        if (StandsInOrderAround(first, last)) return true;
+        return StandsInOrderAround(first, last, true) &&
+               EntryBeforeTheRunPastAStray(first, last, ZeroedOfTheRunPastAStray(first, last)) == kNone;
     }
 
     // An entry swapped far into a run of zeroed entries, from in front of it or from behind, splits
