@@ -2338,12 +2338,23 @@ private:
     /// gap's entries: no entry names any of them. Where entries whose ids were zeroed lie between
     /// two entries that stand in order with their own neighbours, the chunks between those two that
     /// no entry names are the run's, though entries out of order elsewhere, such as two far entries
-    /// swapped, name chunks among them.
+    /// swapped, name chunks among them. So they are where the entry before the run was swapped with
+    /// its neighbour in front: that one names the chunk right behind the entry's own, which the
+    /// run's frames follow in the file as they would have followed it unswapped. But where the
+    /// pair's second entry is a stray that the run passes, the run's stretch, each chunk in its
+    /// slot, is the run's: an entry far off that names a chunk there took that slot's entry, and
+    /// the chunk that no entry names far off fills it, where the chunks behind the pair alone would
+    /// leave the run a slot short and every frame behind it a slot early.
+    ///
+    ///   entries   6  8  7  0  0  0 12   ->   6  8  7  9 10 11 12
     bool IsHole(std::size_t first, std::size_t last, std::size_t before, std::size_t after) const {
         const std::size_t from = before == kNone ? 0 : before + 1;
         if (from > after) return false;
         if (m_held.NoneNamed(from, after)) return true;
-        return ZeroedIn(first, last) > 0 && StandsInOrderAround(first, last);
+        if (ZeroedIn(first, last) == 0) return false;
+        if (StandsInOrderAround(first, last)) return true;
+        return StandsInOrderAround(first, last, true) &&
+               EntryBeforeTheRunPastAStray(first, last, ZeroedOfTheRunPastAStray(first, last)) == kNone;
     }
 
     // An entry swapped far into a run of zeroed entries, from in front of it or from behind, splits
@@ -2508,8 +2519,10 @@ private:
     }
 
     /// Whether the entries that name chunks on either side of the entries from `first` up to `last`
-    /// each stand in order with the next entry that names a chunk beyond them.
-    bool StandsInOrderAround(std::size_t first, std::size_t last) const {
+    /// each stand in order with the next entry that names a chunk beyond them. `orSwappedInFront`:
+    /// the entry before them may instead name the chunk right in front of the one that the entry
+    /// before it names, as two neighbours swapped behind a third in order leave them.
+    bool StandsInOrderAround(std::size_t first, std::size_t last, bool orSwappedInFront = false) const {
         const auto namedBefore = [&](std::size_t entry) {
             while (entry > 0 && m_named[entry - 1] == kNone) --entry;
             return entry > 0 ? entry - 1 : kNone;
@@ -2522,7 +2535,13 @@ private:
         const std::size_t beforeThat = before == kNone ? kNone : namedBefore(before);
         const std::size_t after = last < m_entries.size() ? last : kNone;
         const std::size_t afterThat = after == kNone ? kNone : namedAfter(after);
-        return (beforeThat == kNone || m_named[beforeThat] < m_named[before]) &&
+        // The pair and the entry in front of it stand side by side and name three chunks side by
+        // side, the pair's the other way round: an entry between that names no chunk stood for one.
+        const std::size_t inFront = beforeThat == kNone ? kNone : namedBefore(beforeThat);
+        const bool isSwappedInFront = orSwappedInFront && inFront != kNone && inFront + 1 == beforeThat &&
+                                      beforeThat + 1 == before && m_named[inFront] + 1 == m_named[before] &&
+                                      m_named[before] + 1 == m_named[beforeThat];
+        return (beforeThat == kNone || m_named[beforeThat] < m_named[before] || isSwappedInFront) &&
                (afterThat == kNone || m_named[after] < m_named[afterThat]);
     }
 

@@ -2083,24 +2083,58 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksThoughAnEntrySwappedFarOffNamesAn
 // Two neighbours' entries swapped right in front of a run of zeroed entries: the second of them
 // names the chunk between those of the two entries in front of it, no frame from far off, and a
 // reader may read the pair in the index's order or take it back to the file's. Either way every
-// frame of the run stands behind the pair, once, in its order.
+// frame of the run stands behind the pair, once, in its order. So it does where one of the run's
+// entries had been swapped far off before the zeros came: the run's hole, behind the pair's later
+// chunk, then holds a chunk that an entry names, and frames 9 and 10 in front of it had been left
+// out, no gap taking them. The far entry gives its frame in its own slot, and the run's slot whose
+// entry it took before the zeros came holds frame 26, the one chunk left that no entry names: every
+// frame behind the run keeps its slot, as it keeps its sound. Where the run reaches the index's
+// end, no entry behind it stands in order, and the far entry, frame 3's, lies in front: the run
+// still stands for every frame behind the pair that no entry names, none of them lost.
 TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOrder) {
     const IndexedPalClip pal(DescribePalClip());
     ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
     const auto& [subject, whole, idx1] = pal;
-    Bytes file = subject.bytes;
-    const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
-    std::swap_ranges(entry(2 * 26), entry(2 * 26 + 1), entry(2 * 27));
-    // Zeros from inside the size of frame 26's entry, now in frame 27's slot, which they leave 128,
-    // up to inside the id of frame 32's sound.
-    std::fill(entry(54) + 13, entry(65) + 3, std::uint8_t{0});
-    EXPECT_THAT(Judge(subject, file, "pal-neighbours-swapped-before-a-run"), testing::IsEmpty());
-    std::vector<std::uint64_t> asIndexed = whole.frameChunks;
-    std::swap(asIndexed[26], asIndexed[27]);
-    const fs::path damaged = m_folder / "pal-neighbours-swapped-before-a-run.avi";
-    WriteBytes(damaged, file);
-    EXPECT_THAT(ReadFramesOf(damaged).places, testing::AnyOf(testing::ElementsAreArray(asIndexed),
-                                                             testing::ElementsAreArray(whole.frameChunks)));
+    const struct {
+        const char* name;
+        /// The frames whose entries are swapped as neighbours.
+        std::size_t swapped;
+        /// The bytes of the entries that zeros take, counted from the first entry's start.
+        std::pair<std::size_t, std::size_t> zeroed;
+        /// A frame of the run whose entry is swapped with that of a frame far off first, if any.
+        std::optional<std::pair<std::size_t, std::size_t>> far = std::nullopt;
+        /// Whether each frame's being read once is all that is asked of the places.
+        bool isEachFrameOnce = false;
+    } rows[] = {
+        // Zeros from inside the size of frame 26's entry, now in frame 27's slot, which they leave
+        // 128, up to inside the id of frame 32's sound.
+        {"pal-neighbours-swapped-before-a-run", 26, {16 * 54 + 13, 16 * 65 + 3}},
+        // Zeros from frame 8's sound up to frame 16's entry: frame 7's entry, in frame 8's slot,
+        // is the last in front of the run, and frame 11's entry holds frame 26's place.
+        {"pal-neighbours-swapped-before-a-run-split-far", 7, {16 * 17, 16 * 32}, std::pair{11, 26}},
+        // Zeros from frame 9's entry up to the index's end, frame 11's entry in frame 3's place.
+        {"pal-neighbours-swapped-before-a-run-to-the-end", 7, {16 * 18, 16 * 72}, std::pair{11, 3}, true},
+    };
+    for (const auto& [name, swapped, zeroed, far, isEachFrameOnce] : rows) {
+        SCOPED_TRACE(name);
+        Bytes file = subject.bytes;
+        const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
+        std::swap_ranges(entry(2 * swapped), entry(2 * swapped + 1), entry(2 * swapped + 2));
+        if (far) std::swap_ranges(entry(2 * far->first), entry(2 * far->first + 1), entry(2 * far->second));
+        std::fill(entry(0) + static_cast<std::ptrdiff_t>(zeroed.first),
+                  entry(0) + static_cast<std::ptrdiff_t>(zeroed.second), std::uint8_t{0});
+        EXPECT_THAT(Judge(subject, file, name), testing::IsEmpty());
+        if (isEachFrameOnce) {
+            EXPECT_THAT(PlacesReadOf(file, name), testing::UnorderedElementsAreArray(whole.frameChunks));
+            continue;
+        }
+        std::vector<std::uint64_t> inFilesOrder = whole.frameChunks;
+        if (far) std::swap(inFilesOrder[far->first], inFilesOrder[far->second]);
+        std::vector<std::uint64_t> asIndexed = inFilesOrder;
+        std::swap(asIndexed[swapped], asIndexed[swapped + 1]);
+        EXPECT_THAT(PlacesReadOf(file, name), testing::AnyOf(testing::ElementsAreArray(asIndexed),
+                                                             testing::ElementsAreArray(inFilesOrder)));
+    }
 }
 
 // Frame 10's entry swapped far, with frame 25's, before zeros took the entries of frames 8 to 12
