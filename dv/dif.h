@@ -204,8 +204,14 @@ inline constexpr std::size_t kFrameEndBlocks = 8;
 /// other places: a run of blocks whose IDs name places one behind the other, standing off the
 /// blocks' edges or at other places than their own. Bytes that a loss or a stretch written twice
 /// moved keep their IDs a block apart wherever they land; zeros and random bytes give no such run.
+/// Nor do a frame's own bytes off their edges, but a run of three can: the bytes at one offset of
+/// each block follow the picture. A run of three that ends at the frame's last block, in front of
+/// its own place, is the frame's own end pulled forward: bytes lost from inside the frame bring as
+/// many of the chunk behind it into its end, and a loss of 321 to 400 bytes leaves only three of its
+/// IDs in front of them.
 constexpr bool EndsInOtherPlacesBytes(ConstByteSpan end, std::size_t frameBytes) {
     constexpr int kRun = 4;
+    constexpr int kRunToTheLastBlock = 3;
     if (end.size() != kFrameEndBlocks * kDifBlockBytes || frameBytes < end.size()) return false;
     // Whether the ID at `at` names the place behind the one that the ID a block in front names.
     const auto follows = [&](std::size_t at) {
@@ -216,11 +222,15 @@ constexpr bool EndsInOtherPlacesBytes(ConstByteSpan end, std::size_t frameBytes)
         return before && *place == *before + kDifBlockBytes;
     };
     // Every run of four among the seven or eight IDs at a shift holds the third and the fourth of
-    // them, or the fifth and the sixth, so a shift where neither pair follows on holds none. Most
-    // shifts are passed over so, at half the reads of IDs.
-    static_assert(kRun == 4 && kFrameEndBlocks == 8);
+    // them, or the fifth and the sixth, and every run of three that ends in front of the last
+    // block's own place holds those or the second and the third, so a shift where none of the three
+    // pairs follows on holds neither. Most shifts are passed over so, at fewer reads of IDs.
+    static_assert(kRun == 4 && kRunToTheLastBlock == 3 && kFrameEndBlocks == 8);
+    const std::size_t lastBlock = frameBytes - kDifBlockBytes;
     for (std::size_t shift = 0; shift < kDifBlockBytes; ++shift) {
-        if (!follows(shift + 3 * kDifBlockBytes) && !follows(shift + 5 * kDifBlockBytes)) continue;
+        if (!follows(shift + 2 * kDifBlockBytes) && !follows(shift + 3 * kDifBlockBytes) &&
+            !follows(shift + 5 * kDifBlockBytes))
+            continue;
         int run = 0;
         std::optional<std::size_t> before;
         for (std::size_t at = shift; at + kDifBlockIdBytes <= end.size(); at += kDifBlockBytes) {
@@ -228,6 +238,8 @@ constexpr bool EndsInOtherPlacesBytes(ConstByteSpan end, std::size_t frameBytes)
             run = place && before && *place == *before + kDifBlockBytes ? run + 1 : (place ? 1 : 0);
             before = place;
             if (run >= kRun && (shift != 0 || *place != frameBytes - end.size() + at)) return true;
+            if (run >= kRunToTheLastBlock && *place == lastBlock && at < end.size() - kDifBlockBytes)
+                return true;
         }
     }
     return false;

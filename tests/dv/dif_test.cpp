@@ -56,7 +56,7 @@ TEST(DifBlockId, NamesTheBlocksPlaceAndNoneForANumberItsSectionHasNot) {
     EXPECT_EQ(PlaceOfId(std::array<std::uint8_t, 2>{}), std::nullopt);
 }
 
-TEST(FrameEnd, HoldsOtherPlacesBytesWhereFourIdsAtAShiftNameFollowingPlacesOffTheirOwn) {
+TEST(FrameEnd, HoldsOtherPlacesBytesWhereFourIdsAtAShiftOrThreeToItsLastBlockNameFollowingPlacesOffTheirOwn) {
     const struct {
         const char* shape;
         std::uint8_t filler;
@@ -65,6 +65,8 @@ TEST(FrameEnd, HoldsOtherPlacesBytesWhereFourIdsAtAShiftNameFollowingPlacesOffTh
         int ids;
         bool isOwnPlace;  // Whether the run's IDs name the places where they stand.
         bool holdsOtherPlaces;
+        // Whether the run's IDs name the frame's last blocks, as its own end pulled forward does.
+        bool namesTheLastBlocks = false;
     } cases[] = {
         {"zeros", 0x00, 0, 0, 0, false, false},
         {"bytes that are no ID", 0xFF, 0, 0, 0, false, false},
@@ -81,6 +83,11 @@ TEST(FrameEnd, HoldsOtherPlacesBytesWhereFourIdsAtAShiftNameFollowingPlacesOffTh
         {"three", 0xFF, 7, 0, 3, false, false},
         {"three at the end", 0xFF, 7, 5, 3, false, false},
         {"three of seven", 0x00, kDifBlockBytes - 1, 4, 3, false, false},
+        {"the frame's last three, off the edges at the start", 0xFF, 10, 0, 3, false, true, true},
+        {"the frame's last three, at the edges a block early", 0x00, 0, 4, 3, false, true, true},
+        {"the frame's last three of seven", 0xFF, kDifBlockBytes - 1, 2, 3, false, true, true},
+        {"the frame's last three, behind their own places", 0xFF, 7, 5, 3, false, false, true},
+        {"the frame's last two", 0xFF, 10, 0, 2, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -89,7 +96,10 @@ TEST(FrameEnd, HoldsOtherPlacesBytesWhereFourIdsAtAShiftNameFollowingPlacesOffTh
         const std::size_t endPlace = kNtscFrameBytes - kEndBytes;
         for (int i = 0; i < c.ids; ++i) {
             const std::size_t at = c.shift + (c.first + i) * kDifBlockBytes;
-            const auto id = IdOf(c.isOwnPlace ? endPlace + at : kFarPlace + i * kDifBlockBytes);
+            const std::size_t lastBlocks = kNtscFrameBytes - c.ids * kDifBlockBytes;
+            const auto id = IdOf(c.isOwnPlace           ? endPlace + at
+                                 : c.namesTheLastBlocks ? lastBlocks + i * kDifBlockBytes
+                                                        : kFarPlace + i * kDifBlockBytes);
             std::ranges::copy(id, end.begin() + static_cast<std::ptrdiff_t>(at));
         }
         EXPECT_EQ(EndsInOtherPlacesBytes(end, kNtscFrameBytes), c.holdsOtherPlaces);

@@ -1451,6 +1451,14 @@ private:
                !m_file.Holds(at + kChunkHeader, m_file.U32(at + 4));
     }
 
+    /// Whether a chunk or the file's end follows a DV frame's chunk at the place.
+    bool IsFollowedByAChunk(std::uint64_t chunk) const {
+        const std::uint64_t end = chunk + kChunkHeader + m_kind.frameBytes;
+        return end == m_file.Size() ||
+               (m_file.Holds(end, kChunkHeader) &&
+                (IsKnownCode(m_file.Code(end)) || HoldsAFrame(end, m_kind.frameBytes)));
+    }
+
     /// A DV frame holds no chunk, so a walk steps over it, unless no chunk starts where it ends:
     /// bytes lost inside it have moved the chunks behind it into its bytes.
     std::uint64_t StepOverAFrame(std::uint64_t chunk, std::uint32_t size) const {
@@ -1461,6 +1469,8 @@ private:
     }
 
     void FindChunks() {
+        // Where the moved chunks found so far end.
+        std::set<std::uint64_t> shiftedEnds;
         for (std::uint64_t at = 12; m_file.Holds(at, kChunkHeader); ++at) {
             const std::uint32_t size = m_file.U32(at + 4);
             // No writer puts a chunk at an odd place, but a byte lost or gained before a list moves
@@ -1469,6 +1479,7 @@ private:
                 // A sound chunk moved there is one that no entry names.
                 if (IsSoundCode(m_file.Code(at)) && m_file.Holds(at + kChunkHeader, size)) {
                     m_avi.soundChunks.push_back(at);
+                    shiftedEnds.insert(at + kChunkHeader + size + size % 2);
                     continue;
                 }
                 // So is a chunk of another sound stream, which still shows where the loss moved
@@ -1476,12 +1487,17 @@ private:
                 if (IsStreamCode(m_file.Code(at)) && !IsOfKind(m_file.Code(at), 'd') &&
                     m_file.Holds(at + kChunkHeader, size)) {
                     m_shiftedOtherChunks.push_back(at);
+                    shiftedEnds.insert(at + kChunkHeader + size + size % 2);
                     continue;
                 }
                 // A DV frame or a record whose header's size is damaged is as whole as its bytes
-                // are, here too.
-                const bool hasDamagedSize = !m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
-                                            HoldsAFrame(at, m_kind.frameBytes);
+                // are, here too; and so is a DV frame whose header lost its id too, where it fills
+                // the place from a moved chunk's end up to where one starts or the file ends, as it
+                // is at an even place.
+                const bool hasDamagedSize =
+                    !m_kind.dataFileBytes &&
+                    (IsFrameCode(m_file.Code(at)) || (shiftedEnds.contains(at) && IsFollowedByAChunk(at))) &&
+                    HoldsAFrame(at, m_kind.frameBytes);
                 const bool isRecordOfADamagedSize = m_kind.dataFileBytes && IsFrameCode(m_file.Code(at)) &&
                                                     size != RecordSize() && RecordedFrame(at);
                 const std::uint32_t frameSize = hasDamagedSize           ? m_kind.frameBytes
@@ -1490,6 +1506,7 @@ private:
                 const bool isFrame = IsFrameCode(m_file.Code(at)) || HoldsAFrame(at, frameSize);
                 if (!FitsAFrame(at, frameSize) || !isFrame) continue;
                 m_avi.shiftedFrameChunks.push_back(at);
+                shiftedEnds.insert(at + kChunkHeader + frameSize + frameSize % 2);
                 if (!m_kind.dataFileBytes) at = StepOverAFrame(at, frameSize);
                 continue;
             }

@@ -899,11 +899,13 @@ private:
 };
 
 /// Whether the entry names a chunk that the file could hold: one of size 0 is a dropped frame, and
-/// one that runs past the file's end, as bytes written over an index's last entries leave it, names
-/// nothing, so neither tells whether its index is a copy of another.
+/// one that runs past the file's end, as bytes written over an index's last entries leave it, or
+/// that stands in front of its start, as a zeroed offset counted from a base of 0 leaves it, names
+/// nothing, so none tells whether its index is a copy of another.
 bool NamesAHeldPlace(const NamedChunk& entry, std::uint64_t fileLength) {
-    const std::uint64_t end = entry.chunk.position + kChunkHeaderBytes + entry.chunk.size;
-    return entry.chunk.size != 0 && end <= fileLength;
+    const std::uint64_t place = entry.chunk.position;
+    return entry.chunk.size != 0 && place < fileLength &&
+           fileLength - place >= kChunkHeaderBytes + std::uint64_t{entry.chunk.size};
 }
 
 /// Whether every entry of the index that names a chunk names one that an index read before named
@@ -1276,11 +1278,11 @@ std::pair<bool, std::uint64_t> DistanceFromItsChunks(const Chunk& index, std::sp
     return {true, first > index.position ? first - index.position : 0};
 }
 
-/// The places of the chunks that the index's entries name, sorted.
-std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
+/// The places of the chunks that the file could hold that the index's entries name, sorted.
+std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own, std::uint64_t fileLength) {
     std::vector<std::uint64_t> places;
     for (const NamedChunk& entry : own) {
-        if (entry.chunk.size != 0) places.push_back(entry.chunk.position);
+        if (NamesAHeldPlace(entry, fileLength)) places.push_back(entry.chunk.position);
     }
     std::ranges::sort(places);
     places.erase(std::ranges::unique(places).begin(), places.end());
@@ -1288,8 +1290,9 @@ std::vector<std::uint64_t> PlacesNamed(std::span<const NamedChunk> own) {
 }
 
 /// Of each index, another that names every chunk that it names and more, if any: a copy of an index
-/// taken before an entry of it was lost, or the index whose copy that is, gives nothing that the
-/// other does not, whichever stands nearer its chunks.
+/// taken before an entry of it was lost, or zeros took the offsets of a run of its entries, or the
+/// index whose copy that is, gives nothing that the other does not, whichever stands nearer its
+/// chunks.
 std::vector<std::optional<std::size_t>> NamedWithMoreByAnother(
     std::span<const std::vector<std::uint64_t>> places) {
     std::multimap<std::uint64_t, std::size_t> byPlace;
@@ -1325,7 +1328,7 @@ std::vector<std::size_t> OwnIndexes(std::span<const StandardIndex> indexes, std:
     std::vector<std::vector<std::uint64_t>> places;
     std::vector<std::pair<std::pair<bool, std::uint64_t>, std::size_t>> byNearness;
     for (std::size_t i = 0; i < indexes.size(); ++i) {
-        places.push_back(PlacesNamed(entriesOf(indexes[i])));
+        places.push_back(PlacesNamed(entriesOf(indexes[i]), fileLength));
         byNearness.emplace_back(DistanceFromItsChunks(indexes[i].chunk, entriesOf(indexes[i]), fileLength),
                                 i);
     }
@@ -1689,13 +1692,27 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
     if (!isMoved) return false;
     // The frame of an entry whose place damage took lies between the moved places of its neighbours,
     // where the entry behind, read as it stands, still names it: the moved reading hides it not, as
-    // the check of the index mends the damaged entry to it.
+    // the check of the index mends the damaged entry to it. Damage left the entry's place in front of
+    // the list, or, as random bytes leave it, one that names a whole chunk neither as it stands nor
+    // moved; the neighbours of a run of the latter are the nearest entries that name a place.
+    const auto namesNothingEitherWay = [&](const NamedChunk& entry) {
+        NamedChunk moved = entry;
+        moved.chunk.position += distance;
+        return entry.chunk.size != 0 && !isInFrontOfTheList(entry) && !NamesItsWholeChunk(file, entry) &&
+               !NamesItsWholeChunk(file, moved);
+    };
     const auto isLeftToADamagedEntry = [&](std::uint64_t place) {
         for (std::size_t i = 0; i < own.size(); ++i) {
-            if (own[i].chunk.size == 0 || !isInFrontOfTheList(own[i])) continue;
-            const bool isBehindTheOneInFront = i == 0 || own[i - 1].chunk.position + distance < place;
+            if (own[i].chunk.size == 0 || (!isInFrontOfTheList(own[i]) && !namesNothingEitherWay(own[i])))
+                continue;
+            std::size_t inFront = i;
+            while (inFront > 0 && namesNothingEitherWay(own[inFront - 1])) --inFront;
+            std::size_t behind = i + 1;
+            while (behind < own.size() && namesNothingEitherWay(own[behind])) ++behind;
+            const bool isBehindTheOneInFront =
+                inFront == 0 || own[inFront - 1].chunk.position + distance < place;
             const bool isInFrontOfTheNext =
-                i + 1 == own.size() || place < own[i + 1].chunk.position + distance;
+                behind == own.size() || place < own[behind].chunk.position + distance;
             if (isBehindTheOneInFront && isInFrontOfTheNext) return true;
         }
         return false;
@@ -1718,7 +1735,12 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
 // entry names. Where the moved place of a zero-sized entry right in front of a damaged one holds such
 // a frame, of the entry's id, in its own RIFF chunk, that frame is the entry's: shown as a repeat of
 // the one before, it would be lost, and the damaged entry behind, mended to the first frame between
-// its neighbours, would take it and lose its own. The moved entries must stand in `own` already.
+// its neighbours, would take it and lose its own. Where the zeros began further in front, over the
+// high bytes of the zero-sized entry's offset, both entries lost their places: the zero-sized one's
+// moved place starts no chunk of its id, neither the frame that it would repeat nor an empty one of
+// its own. Where two whole frames of their id that no entry names are all that lie between the
+// entry in front of the two and the one behind, the first is the zero-sized entry's, and the check
+// of the index mends the damaged one to the second. The moved entries must stand in `own` already.
 void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, std::span<NamedChunk> own,
                                                 std::span<const Chunk> movieLists, std::size_t list,
                                                 std::uint64_t distance) {
@@ -1728,14 +1750,33 @@ void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, st
             return entry.chunk.size != 0 && entry.chunk.position == place;
         });
     };
+    // The places of the whole frames of `id` that no entry names between `from` and `to`, walked
+    // chunk by chunk.
+    const auto unnamedFramesBetween = [&](ChunkId id, std::uint64_t from, std::uint64_t to) {
+        std::vector<IndexEntry> frames;
+        for (std::uint64_t at = from; at < to;) {
+            const std::optional<Chunk> chunk = ReadWholeChunk(file, at);
+            if (!chunk || chunk->end() > to) return std::vector<IndexEntry>{};
+            if (chunk->id == id && chunk->size != 0 && !isNamed(at))
+                frames.push_back({.position = at, .size = chunk->size});
+            at = chunk->end();
+        }
+        return frames;
+    };
     for (std::size_t i = 0; i + 1 < own.size(); ++i) {
         const NamedChunk& next = own[i + 1];
         if (own[i].chunk.size != 0 || next.chunk.size == 0 || next.chunk.position >= firstChunk) continue;
         const std::uint64_t place = own[i].chunk.position + distance;
-        if (!LiesInRiffOf(movieLists, list, place) || isNamed(place)) continue;
         const std::optional<Chunk> chunk = ReadWholeChunk(file, place);
-        if (chunk && chunk->id == own[i].id && chunk->size != 0)
-            own[i].chunk = {.position = place, .size = chunk->size};
+        if (chunk && chunk->id == own[i].id) {
+            if (chunk->size != 0 && LiesInRiffOf(movieLists, list, place) && !isNamed(place))
+                own[i].chunk = {.position = place, .size = chunk->size};
+        } else if (i > 0 && i + 2 < own.size() && NamesItsWholeChunk(file, own[i - 1]) &&
+                   NamesItsWholeChunk(file, own[i + 2])) {
+            const std::vector<IndexEntry> frames =
+                unnamedFramesBetween(own[i].id, PaddedEnd(own[i - 1].chunk), own[i + 2].chunk.position);
+            if (frames.size() == 2) own[i].chunk = frames.front();
+        }
     }
 }
 
@@ -3406,7 +3447,8 @@ bool RiffHoldsMoreThanItsMovieList(const CNoBufferingFile& file, const AviOutlin
 // closed it, wherever sizes that it never brought up to date, or damaged ones, leave the lists;
 // so it did where bytes that start no chunk follow that index: no writer adds them as it stops.
 // A reference save writes its runs behind `idx1` as it closes the file, so a whole run that the file
-// ends with closed it too, though damage took the index or grew the file past its sizes.
+// ends with closed it too, though damage took the index or grew the file past its sizes, or put a
+// copy of a record over the run.
 bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, const Headers& headers,
                        const FrameSizes& frameSizes, bool holdsReferences, std::uint64_t chunksEnd) {
     if (outline.movieLists.empty()) return false;
@@ -3415,7 +3457,12 @@ bool ClosedItsLastRiff(const CNoBufferingFile& file, const AviOutline& outline, 
     // No writer that stopped ends with an index of its chunks, in whichever RIFF chunk it wrote them.
     const std::uint64_t behindTheChunks = std::max(outline.movieLists.front().firstChild(), chunksEnd);
     if (EndsWithAWholeIdx1(file, behindTheChunks, outline.movieLists.front())) return true;
-    if (holdsReferences && EndsWithAWholeRun(file, behindTheChunks)) return true;
+    // A stray record that the walk took behind the sizes may run over the run that ends the file: the
+    // run closed it all the same, as no writer that stopped leaves a whole run at its end.
+    const std::uint64_t insideTheLastRecord =
+        std::max(outline.movieLists.front().firstChild(),
+                 chunksEnd - std::min<std::uint64_t>(chunksEnd, kChunkHeaderBytes + kMaxReferenceBytes));
+    if (holdsReferences && EndsWithAWholeRun(file, insideTheLastRecord)) return true;
     const std::optional<Chunk>& superIndex = headers.video->superIndex;
     if (superIndex && CountOfSuperIndex(file, *superIndex) >= outline.movieLists.size()) return true;
     return HoldsStandardIndex(file, outline.movieLists.back(), StreamsOf(headers, frameSizes));

@@ -2347,9 +2347,43 @@ private:
         if (before == kNone || m_named[before] >= m_named[last]) return kNone;
         // An entry that names the chunk before the run again is a copy, which holds no place of the run.
         const bool isFarOff = m_named[stray] < m_named[before] || m_named[stray] > m_named[last];
-        const bool isPast = isFarOff && m_held.NoneNamed(m_named[before] + 1, m_named[last]) &&
+        // Where the run lies behind the stray, a chunk of its stretch may be named from far off.
+        const std::size_t from = m_named[before] + 1;
+        const bool isLedByTheStray = ZeroedIn(first, last) > 0;
+        const bool isPast = isFarOff &&
+                            (isLedByTheStray ? AreNamedOnlyFromFarOff(from, m_named[last])
+                                             : m_held.NoneNamed(from, m_named[last])) &&
                             StandsInOrderAround(stray, last);
         return isPast ? before : kNone;
+    }
+
+    // Whether each chunk from `first` up to `last` that an entry names is named only by entries that
+    // stand out of order with the entries that name chunks on either side of them, as one swapped in
+    // from far off does: such a chunk lies in a run's stretch, but its entry, far from the run, says
+    // nothing of which chunks the run stood for.
+    bool AreNamedOnlyFromFarOff(std::size_t first, std::size_t last) const {
+        if (m_held.NoneNamed(first, last)) return true;
+        std::vector<bool> isFromFarOff(last - first, false);
+        for (std::size_t entry = 0; entry < m_named.size(); ++entry) {
+            const std::size_t chunk = m_named[entry];
+            if (chunk == kNone || chunk < first || chunk >= last) continue;
+            if (StandsInOrderWithItsNeighbours(entry)) return false;
+            isFromFarOff[chunk - first] = true;
+        }
+        for (std::size_t chunk = first; chunk < last; ++chunk) {
+            if (m_held.IsNamed(chunk) && !isFromFarOff[chunk - first]) return false;
+        }
+        return true;
+    }
+
+    /// Whether the entry names a chunk between those that the entries on either side of it name.
+    bool StandsInOrderWithItsNeighbours(std::size_t entry) const {
+        std::size_t before = entry;
+        while (before > 0 && m_named[before - 1] == kNone) --before;
+        std::size_t after = entry + 1;
+        while (after < m_named.size() && m_named[after] == kNone) ++after;
+        return (before == 0 || m_named[before - 1] < m_named[entry]) &&
+               (after == m_named.size() || m_named[entry] < m_named[after]);
     }
 
     // The zeroed entries of the run that a stray passes, for the gap behind the stray from `first`
@@ -2623,8 +2657,16 @@ private:
             const std::size_t zeroed = ZeroedOfTheRunPastAStray(first, last);
             const std::size_t beforeTheStray = EntryBeforeTheRunPastAStray(first, last, zeroed);
             const bool isRunPastAStray = beforeTheStray != kNone;
+            std::vector<std::size_t> beside = LeftToTheRunBehind(gap);
+            // The run's stretch, behind the chunk of the entry in front of the stray, where the
+            // chunks that entries far off name stop the walks from either neighbour short of it.
+            if (isRunPastAStray) {
+                for (const std::size_t chunk : m_held.Unnamed(m_named[beforeTheStray] + 1, after)) {
+                    if (std::ranges::find(beside, chunk) == beside.end()) beside.push_back(chunk);
+                }
+            }
             gap.chosen +=
-                TakeDroppedBeside(LeftToTheRunBehind(gap), before, last, after, isRunPastAStray ? zeroed : 0,
+                TakeDroppedBeside(beside, before, last, after, isRunPastAStray ? zeroed : 0,
                                   isRunPastAStray ? StretchOfTheRunLedByAStray(first) : std::nullopt);
             if (isRunPastAStray) gap.chosen += KeepPlacesOfTheRunsUnreadFrames(beforeTheStray, last);
         }
@@ -3929,14 +3971,24 @@ private:
     }
 
     // Else right after the chunk before it, where that one stands in order after its own previous; a
-    // run of left-over chunks goes with its first.
+    // run of left-over chunks goes with its first. So it stands where an entry swapped in from far
+    // ahead took its previous's place, as an entry whose id the zeros cut, swapped far from the
+    // run that they left, takes it: the frames on either side of that one stand in order.
+    //
+    //   entries   1 37  3 [zeroed run]  2 38      ->   1 37  3  4 .. 36  2 38
     void SlotAfterTheChunkBefore(const ShownChunks& shown, std::vector<std::size_t>& slot) const {
+        const auto isBehindAFarSwap = [&](std::size_t at, std::size_t previous) {
+            if (at == 0 || shown.chunkOf[at - 1] == kNone || shown.chunkOf[at - 1] <= previous) return false;
+            return previous == 1 ? at == 1 : at > 1 && shown.Shows(at - 2, previous - 2);
+        };
         for (std::size_t chunk = 1; chunk < m_held.Count(); ++chunk) {
             const std::size_t previous = chunk - 1;
             if (!IsLeftOver(chunk) || slot[chunk] != kNone) continue;
             const std::size_t at = shown.frameOf[previous];
             const bool standsInOrder =
-                at != kNone && (previous == 0 ? at == 0 : at > 0 && shown.Shows(at - 1, previous - 1));
+                at != kNone && (previous == 0 ? at == 0
+                                              : at > 0 && (shown.Shows(at - 1, previous - 1) ||
+                                                           isBehindAFarSwap(at, previous)));
             if (IsLeftOver(previous) && slot[previous] != kNone) {
                 slot[chunk] = slot[previous];
             } else if (standsInOrder) {
@@ -4036,7 +4088,8 @@ private:
     // longer the index's: heard where its entry stands, that chunk would play every stretch of sound
     // between the two places a chunk off its pictures, neither as the index nor as the file has it.
     // It is heard in its slot, and so is the stretch between the two places, in the file's order.
-    // Elsewhere the index's order stands, and so do neighbours swapped.
+    // Elsewhere the index's order stands, and so do neighbours swapped, unless the sound then holds
+    // each of the file's chunks once: it is heard in the file's order.
     void HearSoundNamedFarOutOfOrderInItsSlot() {
         std::vector<bool> isNamed(m_held.Count(), false);
         for (const std::size_t chunk : m_named) {
@@ -4094,8 +4147,17 @@ private:
             }
             return false;
         };
+        bool tookOneBack = false;
         for (std::size_t moves = 0; moves < claimed.size() && takeOneBackToItsSlot(); ++moves)
-            m_wasMended = true;
+            tookOneBack = m_wasMended = true;
+        // With a chunk back in its slot the sound is no longer the index's. Where it holds each of the
+        // file's chunks once, it is heard in the file's order: chunks swapped outside the stretch,
+        // in front of the slot or far across it, kept in the index's order, would leave it heard
+        // neither as the index nor as the file holds it, each of them off its pictures.
+        if (tookOneBack && m_chunks.size() == claimed.size() && std::ranges::all_of(claimed, isHeardOnce)) {
+            std::ranges::sort(m_chunks, {}, &IndexEntry::position);
+            return;
+        }
         // Between a chunk's slot and the place its entry put it, the sound is now heard in the file's
         // order. Chunks swapped there are taken back to it too: kept in the index's order, that stretch
         // would be heard neither as the index nor as the file holds it, each swapped chunk off its

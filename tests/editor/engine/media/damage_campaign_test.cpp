@@ -92,6 +92,9 @@ TEST_F(DamageCampaign, BytesLostInsideAFrameLeaveTheFrameBehindThemToBeCounted) 
          true},
         {"ffmpeg's, 1,444 bytes from frame 19's end, the sound chunk's header behind frame 20 zeroed", ffmpeg,
          19, 112'559, 1'444, false, true},
+        // Three of the frame's own IDs stand in front of the sound chunk's 390 bytes at its end, and
+        // the first of the eight IDs there names its own place by chance.
+        {"PAL, 390 bytes from the middle, the frame's end holding three of its IDs", pal, 13, 89'446, 390},
     };
     for (const auto& [what, subject, frame, from, bytes, isSizeHalved, isHeaderBehindTheNextZeroed] : cases) {
         SCOPED_TRACE(what);

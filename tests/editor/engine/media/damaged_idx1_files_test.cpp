@@ -205,9 +205,11 @@ TEST_F(DamageCampaign, ASoundEntryCopiedOverAFramesBesideEntriesOutOfOrderIsHear
 // lies in the file between two chunks that the entries around that slot name: it is heard there, as
 // a writer interleaved it with its pictures. Heard where its entry stands, behind the chunks of the
 // zeroed run, every stretch of sound in between would play a chunk early, off its pictures. Two
-// sound entries swapped side by side behind the run keep the index's order; two swapped between the
-// slot and the run, side by side or with another between them, are heard in the file's order with the
-// rest of that stretch, not half in each.
+// sound entries swapped between the slot and the run, side by side or with another between them,
+// are heard in the file's order with the rest of that stretch, not half in each. With the chunk back
+// in its slot the sound is no longer the index's: holding each of the file's chunks once, it is heard
+// as the file holds it, so that two entries swapped behind the run or in front of the slot, or one
+// of the stretch swapped far with one outside it, are heard there too.
 TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const Subject subject = DescribeFfmpegsClip();
     UseStandard(subject.standard);
@@ -218,33 +220,40 @@ TEST_F(DamageCampaign, ASoundEntryMovedIntoAZeroedRunIsHeardInTheSlotItLeft) {
     const auto isSound = [&](std::size_t i) {
         return AsText(subject.bytes).substr(index + 8 + 16 * i, 4) == "01wb";
     };
-    // Sound entries in a row in the sound, between the moved entry's slot and the run, apart from the
-    // one beside the slot.
+    // Sound entries in a row in the sound, between the first moved entry's slot and the run, apart
+    // from the one beside the slot.
     std::vector<std::size_t> between;
     for (std::size_t i = 5; i < 16; ++i) {
         if (isSound(i)) between.push_back(i);
     }
-    ASSERT_GE(between.size(), 4U);
-    for (const std::size_t sound : {4, 61, 62}) ASSERT_TRUE(isSound(sound));
-    enum class Swapped { None, BehindTheRun, BetweenTheSlotAndTheRun, ApartBetweenTheSlotAndTheRun };
-    for (const Swapped swapped : {Swapped::None, Swapped::BehindTheRun, Swapped::BetweenTheSlotAndTheRun,
-                                  Swapped::ApartBetweenTheSlotAndTheRun}) {
-        SCOPED_TRACE(static_cast<int>(swapped));
+    ASSERT_GE(between.size(), 5U);
+    for (const std::size_t sound : {1, 2, 4, 61, 62}) ASSERT_TRUE(isSound(sound));
+    const struct {
+        const char* what;
+        /// The sound entry moved into the run, its slot left zeroed: entry 4, or one further on, so
+        /// that sound entries in front of the slot are swapped apart from its neighbours.
+        std::size_t moved;
+        /// Two sound entries swapped, where they are not the same.
+        std::size_t swapped;
+        std::size_t with;
+    } rows[] = {
+        {"alone", 4, 0, 0},
+        {"neighbours swapped behind the run", 4, 61, 62},
+        {"neighbours swapped between the slot and the run", 4, between[1], between[2]},
+        {"swapped apart between the slot and the run", 4, between[1], between[3]},
+        {"neighbours swapped in front of the slot", between[2], 1, 2},
+        {"one between the slot and the run swapped with one behind the run", 4, between[1], 61},
+        {"one in front of the slot swapped with one between it and the run", between[2], 1, between[4]},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
         Bytes file = subject.bytes;
         // Zeros from the id of the run's first entry on, as far as the id of the entry behind it.
         std::fill(entry(file, 16) + 2, entry(file, 58) + 2, std::uint8_t{0});
-        if (swapped == Swapped::BehindTheRun)
-            std::swap_ranges(entry(file, 61), entry(file, 62), entry(file, 62));
-        if (swapped == Swapped::BetweenTheSlotAndTheRun)
-            std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[2]));
-        if (swapped == Swapped::ApartBetweenTheSlotAndTheRun)
-            std::swap_ranges(entry(file, between[1]), entry(file, between[1] + 1), entry(file, between[3]));
-        std::swap_ranges(entry(file, 4), entry(file, 5), entry(file, 36));
-        if (swapped == Swapped::BehindTheRun) {
-            EXPECT_THAT(Judge(subject, file, "sound-moved-into-a-zeroed-run"), testing::IsEmpty());
-        } else {
-            ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
-        }
+        if (row.swapped != row.with)
+            std::swap_ranges(entry(file, row.swapped), entry(file, row.swapped + 1), entry(file, row.with));
+        std::swap_ranges(entry(file, row.moved), entry(file, row.moved + 1), entry(file, 36));
+        ExpectReadAs(subject, file, subject.bytes, "sound-moved-into-a-zeroed-run");
     }
 }
 
@@ -2094,6 +2103,30 @@ TEST_F(DamageCampaign, NeighboursSwappedInFrontOfAZeroedRunMayBeReadInTheFilesOr
                                                              testing::ElementsAreArray(whole.frameChunks)));
 }
 
+// Frame 10's entry swapped far, with frame 25's, before zeros took the entries of frames 8 to 12
+// behind frames 6 and 7, whose entries are swapped: frame 10's entry, far behind the run, names a
+// chunk of the run's stretch, and says nothing of which chunks the run stood for. The run stands
+// for frames 8, 9, 11 and 12, and for frame 25, whose entry took frame 10's slot before the zeros
+// came, each in its slot. Frames 8 and 9 had been lost, the run's stretch taken only from frame
+// 10's chunk on.
+TEST_F(DamageCampaign, AZeroedRunBehindSwappedNeighboursKeepsItsChunksAroundOneThatAnEntryFarOffNames) {
+    const IndexedPalClip pal(DescribePalClip());
+    ASSERT_NO_FATAL_FAILURE(pal.CheckItsShape());
+    const auto& [subject, whole, idx1] = pal;
+    Bytes file = subject.bytes;
+    const auto entry = [&](std::size_t i) { return pal.Entry(file, i); };
+    std::swap_ranges(entry(2 * 6), entry(2 * 6 + 1), entry(2 * 7));
+    std::swap_ranges(entry(2 * 10), entry(2 * 10 + 1), entry(2 * 25));
+    std::fill(entry(2 * 8), entry(25) + 3, std::uint8_t{0});
+    EXPECT_THAT(Judge(subject, file, "pal-run-behind-neighbours-swapped"), testing::IsEmpty());
+    std::vector<std::uint64_t> asIndexed = whole.frameChunks;
+    std::swap(asIndexed[6], asIndexed[7]);
+    std::swap(asIndexed[10], asIndexed[25]);
+    const fs::path damaged = m_folder / "pal-run-behind-neighbours-swapped.avi";
+    WriteBytes(damaged, file);
+    EXPECT_THAT(ReadFramesOf(damaged).places, testing::ElementsAreArray(asIndexed));
+}
+
 // A chunk that no entry names, whose room a run of zeroed entries far behind it in the index gives,
 // goes to the run's place, not beside its neighbours in the file: there it would move every frame
 // between, each named at its own place, off its sound. Here the first entry names the chunk of the
@@ -2474,6 +2507,9 @@ TEST_F(DamageCampaign, AFrameWrittenAgainOverItsStartMayBeTakenAtTheCopy) {
 // reference capture, where the entry names a record, and the reader gives the record's frame of the
 // data file in the entry's place: a judge that looked for the record's place in the AVI file among
 // the data file's frames never found it there. Read in neither place, the frame still fails.
+// Swapped with the entry two in front of the run's first, it leaves the entry right in front of the
+// run behind a frame from far ahead: the run's frames still stand behind that entry's, in front of
+// the swapped entry's frame that ends the run. Every one of them had been lost.
 TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
     const auto ffmpeg = [this] { return DescribeFfmpegsClip(); };
     const auto reference = [this] { return DescribeAReferenceCapture(); };
@@ -2491,6 +2527,8 @@ TEST_F(DamageCampaign, AFrameEntryWhoseIdTheZerosCutStandsWhereItWasSwappedTo) {
         {"ffmpeg's, swapped with frame 5's entry", ffmpeg, "00dc", 0, 34, 37, 5},
         {"ffmpeg's, swapped with frame 13's entry", ffmpeg, "00dc", 0, 34, 37, 13},
         {"ffmpeg's, swapped with frame 30's entry", ffmpeg, "00dc", 0, 34, 37, 30},
+        {"ffmpeg's, swapped with frame 32's entry, two in front of the run", ffmpeg, "00dc", 0, 34, 37, 32},
+        {"ffmpeg's, zeros from frame 4's entry, swapped with frame 2's", ffmpeg, "00dc", 0, 4, 37, 2},
         {"a reference capture, zeros from frame 22's id over the sound, swapped with frame 3's entry",
          reference, "00db", 3, 22, 34, 3},
     };

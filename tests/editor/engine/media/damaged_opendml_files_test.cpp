@@ -681,10 +681,12 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
 // move, which the other entries show, and is mended to its own frame, which inside the index the
 // entry behind still names as it stands, no moved entry naming it. Where the zeros began over the
 // size of the entry in front, that entry, zero-sized, is no writer's dropped frame: it names its own
-// whole frame moved, which no other entry names. Every frame of the file is read once at its place,
-// the copy never, in a RIFF chunk of one index or of three, the judge reading each of them by the
-// moved base; a reading that moves only the entries whose places name no chunk, the index's first
-// frame shown twice and the copy given for the damaged entry, fails.
+// whole frame moved, which no other entry names; where they began over the high bytes of its offset,
+// moved it names no chunk, and it and the damaged entry take the two frames between their neighbours
+// in order. Every frame of the file is read once at its place, the copy never, in a RIFF chunk of
+// one index or of three, the judge reading each of them by the moved base; a reading that moves only
+// the entries whose places name no chunk, the index's first frame shown twice and the copy given for
+// the damaged entry, fails.
 TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffChunkTellsNothingOfTheMove) {
     enum class File { TwoRiffs, Behind, Pal };
     struct Case {
@@ -699,6 +701,10 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         /// Whether the zeros began in front of the damaged entry's offset, over the size of the entry
         /// in front: that entry, zero-sized, names its own whole frame moved, which no entry names.
         bool takesTheSizeInFront = false;
+        /// Whether they began further in front still, over the high bytes of that entry's offset:
+        /// its moved place then names no chunk, and it and the damaged entry take the two frames
+        /// between their neighbours in order.
+        bool takesThePlaceInFront = false;
     };
     const Case cases[] = {
         {"NTSC, the index's last entry, a copy of its RIFF chunk's second frame", File::TwoRiffs, 1, 5, 1},
@@ -709,6 +715,12 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         {"PAL, an entry inside the index and the size of the one in front, a copy of a frame of the RIFF "
          "chunk in front",
          File::Pal, 1, 3, -1, true},
+        {"NTSC, an entry inside the index, the size and the offset's high bytes of the one in front, a "
+         "copy of a frame of the RIFF chunk in front",
+         File::TwoRiffs, 1, 3, -1, true, true},
+        {"PAL, an entry inside the index, the size and the offset's high bytes of the one in front, a copy "
+         "of a frame of the RIFF chunk in front",
+         File::Pal, 1, 4, -1, true, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -737,6 +749,8 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
                                row.takesTheSizeInFront ? 0 : 8);
         if (row.takesTheSizeInFront)
             StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged - 4], 0);
+        if (row.takesThePlaceInFront)
+            std::fill_n(&file[indexes[row.index].position + 32 + 8 * row.damaged - 7], 3, std::uint8_t{0});
         const std::size_t copied = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + row.copied);
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
@@ -2314,6 +2328,12 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
     };
     const std::vector<std::uint64_t> frames = PlacesOf(subject, "00db");
     const std::uint64_t firstMovieListsEnd = PlacesOf(subject, "idx1").at(0);
+    const std::uint64_t firstRiffsEnd = std::ranges::find(subject.pieces, "RIFF", &Piece::id)->end();
+    // Zeros from the second byte of entry 8's size to the third of entry 10's: entry 8 names its
+    // frame's first 192 bytes, entry 9 is zero, and entry 10, its offset gone, names a place in
+    // front of the file's start. Read beside the copy, the damaged index gave its RIFF chunk's frames
+    // twice, entry 9 the frame in front again.
+    constexpr std::pair<std::uint64_t, std::uint64_t> kZerosOverEntries8To10{32 + 8 * 8 + 5, 32 + 8 * 10 + 6};
     const struct {
         const char* what;
         std::size_t copied;
@@ -2323,6 +2343,7 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
         bool lossShrinksTheSize = false;
         bool lossIsTheCopys = false;
         std::optional<std::size_t> zeroSizedEntry = std::nullopt;
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> zerosInTheOriginal = std::nullopt;
     } cases[] = {
         {"the second RIFF chunk's first, in front of frame 20", 2, frames[20], false, std::nullopt},
         {"the second RIFF chunk's first, in front of frame 14, the first index's last entry zeroed", 2,
@@ -2347,9 +2368,11 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
          2, false, true},
         {"the second RIFF chunk's first, at the last index's place, the original's entry 2 zero-sized", 2,
          frameIndexes.back().position, false, std::nullopt, false, false, 2},
+        {"the first index, between the RIFF chunks, zeros over the original's entries 8 to 10", 0,
+         firstRiffsEnd, false, std::nullopt, false, false, std::nullopt, kZerosOverEntries8To10},
     };
     for (const auto& [what, copied, inFrontOf, zeroesTheFirstIndexsLastEntry, lostEntry, lossShrinksTheSize,
-                      lossIsTheCopys, zeroSizedEntry] : cases) {
+                      lossIsTheCopys, zeroSizedEntry, zerosInTheOriginal] : cases) {
         SCOPED_TRACE(what);
         Bytes file = subject.bytes;
         std::uint64_t place = inFrontOf;
@@ -2379,6 +2402,10 @@ TEST_F(DamageCampaign, ACopyOfAFrameIndexPutIntoTheMovieListsAddsNoFrame) {
         if (zeroSizedEntry) {
             const std::uint64_t size = original.position + 32 + 8 * *zeroSizedEntry + 4;
             std::fill(at(file, size), at(file, size + 4), std::uint8_t{0});
+        }
+        if (zerosInTheOriginal) {
+            const auto [from, to] = *zerosInTheOriginal;
+            std::fill(at(file, original.position + from), at(file, original.position + to), std::uint8_t{0});
         }
         file.insert(at(file, place), copy.begin(), copy.end());
         EXPECT_THAT(Judge(subject, file,
@@ -2640,6 +2667,10 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         /// Bytes of the standard index of the place's RIFF chunk that zeros took before the copy
         /// went in, counted from the index's start up to the end given.
         std::optional<std::pair<std::uint64_t, std::uint64_t>> zeroedInItsIndex = std::nullopt;
+        /// A later frame index, by its number, whose bytes random bytes took before the copy went in,
+        /// counted from its start up to the end given.
+        std::optional<std::tuple<std::size_t, std::uint64_t, std::uint64_t>> randomInALaterIndex =
+            std::nullopt;
     } cases[] = {
         {"NTSC, frame 11 copied to frame 21's place", ntsc, 11, 21},
         {"NTSC, frame 2 copied to the first RIFF chunk's last frame's place", ntsc, 2, 23},
@@ -2670,6 +2701,13 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
         // farther behind its place than the one in front, shows the push, and the later is the copy.
         {"PAL, the third RIFF chunk's frame 22 copied to its own place, zeros over its index's base", pal, 22,
          22, std::nullopt, std::nullopt, std::nullopt, std::pair(17, 35)},
+        // Random bytes over two entries of the index of the RIFF chunk behind, which the copy pushed
+        // whole: they name a whole chunk neither as they stand nor moved, and the frames between
+        // their neighbours' moved places are theirs; the others, read as they stand, would each name
+        // the frame in front, that RIFF chunk's first frame shown twice and the next chunk's last lost.
+        {"PAL, the second RIFF chunk's frame 12 copied to its own place, random bytes over two entries of "
+         "the third's index",
+         pal, 12, 12, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::tuple(2, 59, 71)},
         {"NTSC, each index behind its run, frame 34 copied to frame 38's place, its size 4 more", behind, 34,
          38, std::nullopt, 38},
         // The last frame's header garbled: the copy pushes it, the sound behind it and the last index,
@@ -2679,8 +2717,8 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
          "garbled",
          behind, 23, 39, 39},
     };
-    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext, zeroedInItsIndex] :
-         cases) {
+    for (const auto& [name, subject, copied, place, garbled, grown, copiedOverTheNext, zeroedInItsIndex,
+                      randomInALaterIndex] : cases) {
         UseStandard(&subject == &pal ? Standard::Pal : Standard::Ntsc);
         const std::vector<Piece> frames = ChunksOf(subject, "00db");
         ASSERT_GT(frames.size(), std::max(copied, place));
@@ -2721,6 +2759,15 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
                 const auto [from, to] = *zeroedInItsIndex;
                 std::fill(file.begin() + static_cast<std::ptrdiff_t>(index->position + from),
                           file.begin() + static_cast<std::ptrdiff_t>(index->position + to), 0);
+            }
+            if (randomInALaterIndex) {
+                const auto [number, from, to] = *randomInALaterIndex;
+                const Piece index = FrameIndexesOf(subject).at(number);
+                ASSERT_GT(index.position, riff->end());
+                std::mt19937 random(3);
+                std::generate(file.begin() + static_cast<std::ptrdiff_t>(index.position + from),
+                              file.begin() + static_cast<std::ptrdiff_t>(index.position + to),
+                              [&] { return static_cast<std::uint8_t>(random()); });
             }
             const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                              file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
