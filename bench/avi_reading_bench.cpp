@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "bench/measure.h"
 #include "dv/dif.h"
 #include "editor/engine/media/avi_container.h"
+#include "editor/engine/media/avi_parser.h"
 #include "editor/engine/media/avi_thread.h"
 #include "editor/engine/media/no_buffering_file.h"
 #include "editor/engine/media/riff.h"
@@ -190,38 +192,73 @@ void OpenALongCaptureWithAGarbledHeader(benchmark::State& state) {
 }
 BENCHMARK(OpenALongCaptureWithAGarbledHeader);
 
-/// How many times as long as it would take without them the open of the capture with a garbled
-/// header takes with the reads of every frame's last DIF blocks that a damaged file's open makes,
-/// to know the frames that end in bytes of other places. The open can't be made without them, so
-/// the same reads and checks, made alone, are taken from it.
+/// How many times as long as it would take without it the open of the capture with a garbled
+/// header takes with the look at every frame's last DIF blocks that a damaged file's open makes, to
+/// know the frames that end in bytes of other places. The walk of the movie lists reads those blocks
+/// with the header behind each frame that it reaches, so the open checks every frame's end but reads
+/// only the ends of the frames that the walk did not reach. The open can't be made without the look,
+/// so what it pays for it is made alone and taken from it: for each frame, the search among the
+/// walked frames, the read of its end where the walk left it to the open, and the checks; and for
+/// each walked frame, what the walk's read of the header behind it costs more with the end in front
+/// of it than without.
 void OpenALongCaptureWithAGarbledHeaderLooksAtEveryFramesEnd(benchmark::State& state) {
+    using FrameEnd = std::array<std::uint8_t, kFrameEndBlocks * kDifBlockBytes>;
     const LongCapture garbled(true);
     CAVIThread engine;
     CNoBufferingFile file;
     if (!garbled.OpenIn(engine) || !file.Open(garbled.Path(), File::Mode::Read))
         return state.SkipWithError("The file could not be written or read.");
-    std::vector<std::uint64_t> ends;
-    for (int frame = 0; frame < LongCapture::kFrames; ++frame)
-        ends.push_back(engine.GetFramePosition(frame) + kChunkHeaderBytes + NoisyFrame().size() -
-                       kFrameEndBlocks * kDifBlockBytes);
-    std::array<std::uint8_t, kFrameEndBlocks * kDifBlockBytes> end{};
+    const auto parsed = ParseAvi(file, true, Standard::Ntsc);
+    if (!std::holds_alternative<AviContents>(parsed))
+        return state.SkipWithError("The file could not be read.");
+    const std::vector<avi::IndexEntry>& walked = std::get<AviContents>(parsed).framesEndingInOrder;
+    const auto frameBytes = static_cast<std::uint32_t>(NoisyFrame().size());
+    std::vector<std::uint64_t> chunks;
+    // The ends that the walk read, as it holds them in memory; the others are read in the loop.
+    std::vector<FrameEnd> ends(LongCapture::kFrames);
+    for (int frame = 0; frame < LongCapture::kFrames; ++frame) {
+        chunks.push_back(engine.GetFramePosition(frame));
+        file.ReadAt(chunks.back() + kChunkHeaderBytes + frameBytes - sizeof(FrameEnd), ends[frame]);
+    }
     double openSeconds = 0;
     double endsSeconds = 0;
     int outOfOrder = 0;
+    std::int64_t reads = 0;
+    // The walk reads the header behind each walked frame with the frame's end in front of it.
+    std::vector<std::uint64_t> headersBehind;
+    for (const avi::IndexEntry& chunk : walked)
+        headersBehind.push_back(chunk.position + kChunkHeaderBytes + chunk.size);
+    std::array<std::uint8_t, sizeof(FrameEnd) + kListHeaderBytes> header{};
     for ([[maybe_unused]] const auto iteration : state) {
         const double begun = ProcessorSeconds();
         garbled.OpenIn(engine);
         const double opened = ProcessorSeconds();
-        for (const std::uint64_t place : ends) {
-            if (file.ReadAt(place, end) != end.size()) continue;
-            outOfOrder += !EndsInAFramesOrder(end, NoisyFrame().size()) ||
-                          EndsInOtherPlacesBytes(end, NoisyFrame().size());
+        for (std::size_t frame = 0; frame < chunks.size(); ++frame) {
+            const auto found =
+                std::ranges::lower_bound(walked, chunks[frame], {}, &avi::IndexEntry::position);
+            const bool isWalked =
+                found != walked.end() && found->position == chunks[frame] && found->size == frameBytes;
+            if (!isWalked) {
+                ++reads;
+                const std::uint64_t end = chunks[frame] + kChunkHeaderBytes + frameBytes - sizeof(FrameEnd);
+                if (file.ReadAt(end, ends[frame]) != sizeof(FrameEnd)) continue;
+            }
+            outOfOrder += !EndsInAFramesOrder(ends[frame], frameBytes) ||
+                          EndsInOtherPlacesBytes(ends[frame], frameBytes);
         }
+        const double looked = ProcessorSeconds();
+        for (const std::uint64_t behind : headersBehind)
+            file.ReadAt(behind, ByteSpan(header).subspan(sizeof(FrameEnd)));
+        const double headersRead = ProcessorSeconds();
+        for (const std::uint64_t behind : headersBehind) file.ReadAt(behind - sizeof(FrameEnd), header);
+        const double readWithTheirEnds = ProcessorSeconds();
         openSeconds += opened - begun;
-        endsSeconds += ProcessorSeconds() - opened;
+        endsSeconds += looked - opened + (readWithTheirEnds - headersRead) - (headersRead - looked);
     }
     benchmark::DoNotOptimize(outOfOrder);
-    state.counters["ends in D"] = endsSeconds / static_cast<double>(state.iterations()) / DecodeUnit();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ends in D"] = endsSeconds / iterations / DecodeUnit();
+    state.counters["ends read"] = static_cast<double>(reads) / iterations;
     Report(state, openSeconds / (openSeconds - endsSeconds), kFrameEndsAim, "times");
 }
 BENCHMARK(OpenALongCaptureWithAGarbledHeaderLooksAtEveryFramesEnd);

@@ -147,22 +147,40 @@ constexpr bool StartsAsAFramesFirstSubcode(ConstByteSpan start) {
            start[2] == 0x00;
 }
 
+/// Of each block of a sequence, counted in blocks, the section type and the block number in its
+/// section that its ID holds.
+inline constexpr auto kIdsOfBlocksInSequence = [] {
+    struct Id {
+        std::uint8_t type = 0;
+        std::uint8_t number = 0;
+    };
+    std::array<Id, kDifSequenceBytes / kDifBlockBytes> ids{};
+    for (int block = 1; block < static_cast<int>(ids.size()); ++block) {
+        const auto id = [](int type, int number) {
+            return Id{static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(number)};
+        };
+        if (block < 1 + kSubcodeBlocks) {
+            ids[block] = id(1, block - 1);
+        } else if (block < 1 + kSubcodeBlocks + kVauxBlocks) {
+            ids[block] = id(2, block - 1 - kSubcodeBlocks);
+        } else {
+            const int inAudio = block - 1 - kSubcodeBlocks - kVauxBlocks;
+            const int audio = inAudio / (1 + kVideoBlocksPerAudioBlock);
+            const int video = inAudio % (1 + kVideoBlocksPerAudioBlock);
+            ids[block] = video == 0 ? id(3, audio) : id(4, audio * kVideoBlocksPerAudioBlock + video - 1);
+        }
+    }
+    return ids;
+}();
+
 /// Whether `id`, the first bytes of the DIF block at `offset` of a frame, is the ID of that place:
 /// the section's type, the sequence and the block's number in its section, in the bits that every
 /// writer sets alike.
 constexpr bool IsTheIdOfItsPlace(ConstByteSpan id, std::size_t offset) {
-    const int sequence = static_cast<int>(offset / kDifSequenceBytes);
-    const int block = static_cast<int>(offset % kDifSequenceBytes / kDifBlockBytes);
-    const auto [type, number] = [&]() -> std::pair<int, int> {
-        if (block == 0) return {0, 0};
-        if (block < 1 + kSubcodeBlocks) return {1, block - 1};
-        if (block < 1 + kSubcodeBlocks + kVauxBlocks) return {2, block - 1 - kSubcodeBlocks};
-        const int inAudio = block - 1 - kSubcodeBlocks - kVauxBlocks;
-        const int audio = inAudio / (1 + kVideoBlocksPerAudioBlock);
-        const int video = inAudio % (1 + kVideoBlocksPerAudioBlock);
-        return video == 0 ? std::pair{3, audio} : std::pair{4, audio * kVideoBlocksPerAudioBlock + video - 1};
-    }();
-    return id.size() >= kDifBlockIdBytes && id[0] >> 5 == type && id[1] >> 4 == sequence && id[2] == number;
+    const auto sequence = offset / kDifSequenceBytes;
+    const auto& own = kIdsOfBlocksInSequence[offset % kDifSequenceBytes / kDifBlockBytes];
+    return id.size() >= kDifBlockIdBytes && id[0] >> 5 == own.type &&
+           static_cast<std::size_t>(id[1] >> 4) == sequence && id[2] == own.number;
 }
 
 /// Of each section type and block number that an ID holds, the place of the block in its sequence,
@@ -197,6 +215,31 @@ constexpr std::optional<std::size_t> PlaceOfId(ConstByteSpan id) {
     return DifBlockOffset(id[1] >> 4, block);
 }
 
+/// Whether the ID of bytes `b0` to `b2` can name the place behind the one that the ID of `a0` to
+/// `a2` names, by a test of their bytes that holds wherever it does: both name a block that their
+/// section has, and the second names the block behind the first in the same sequence, which is of
+/// another section or numbered one more in the same, or the next sequence's header behind the last
+/// video block. Made of operations on bytes without a branch, so that a loop of it vectorises.
+constexpr std::uint8_t MayFollow(std::uint8_t a0, std::uint8_t a1, std::uint8_t a2, std::uint8_t b0,
+                                 std::uint8_t b1, std::uint8_t b2) {
+    const auto is = [](bool condition) { return static_cast<std::uint8_t>(-static_cast<int>(condition)); };
+    // The blocks of each section type, one more than the largest number its IDs can hold.
+    const auto blocksOf = [&](std::uint8_t type) {
+        return static_cast<std::uint8_t>((is(type == 0) & 1) | (is(type == 1) & kSubcodeBlocks) |
+                                         (is(type == 2) & kVauxBlocks) | (is(type == 3) & kAudioBlocks) |
+                                         (is(type == 4) & kVideoBlocks));
+    };
+    const auto typeA = static_cast<std::uint8_t>(a0 >> 5);
+    const auto typeB = static_cast<std::uint8_t>(b0 >> 5);
+    const auto sequences = static_cast<std::uint8_t>((b1 >> 4) - (a1 >> 4));
+    const std::uint8_t areBlocks = is(a2 < blocksOf(typeA)) & is(b2 < blocksOf(typeB));
+    const std::uint8_t inOneSequence =
+        is(sequences == 0) & (is(typeA != typeB) | is(b2 == static_cast<std::uint8_t>(a2 + 1)));
+    const std::uint8_t intoTheNext =
+        is(sequences == 1) & is(typeA == 4) & is(a2 == kVideoBlocks - 1) & is(typeB == 0);
+    return areBlocks & (inOneSequence | intoTheNext);
+}
+
 /// The DIF blocks at a frame's end that `EndsInOtherPlacesBytes` reads.
 inline constexpr std::size_t kFrameEndBlocks = 8;
 
@@ -224,10 +267,21 @@ constexpr bool EndsInOtherPlacesBytes(ConstByteSpan end, std::size_t frameBytes)
     // Every run of four among the seven or eight IDs at a shift holds the third and the fourth of
     // them, or the fifth and the sixth, and every run of three that ends in front of the last
     // block's own place holds those or the second and the third, so a shift where none of the three
-    // pairs follows on holds neither. Most shifts are passed over so, at fewer reads of IDs.
+    // pairs follows on holds neither. The pairs of every shift first pass a test of their bytes that
+    // a pair which follows on never fails, in a loop over the shifts that the compiler vectorises:
+    // it passes over the shifts of zeros, and all but a few of random bytes, without a lookup.
     static_assert(kRun == 4 && kRunToTheLastBlock == 3 && kFrameEndBlocks == 8);
+    std::array<std::uint8_t, kDifBlockBytes> mayFollow{};
+    for (const std::size_t second : {2 * kDifBlockBytes, 3 * kDifBlockBytes, 5 * kDifBlockBytes}) {
+        for (std::size_t shift = 0; shift < kDifBlockBytes; ++shift) {
+            const std::size_t at = shift + second;
+            mayFollow[shift] |= MayFollow(end[at - kDifBlockBytes], end[at - kDifBlockBytes + 1],
+                                          end[at - kDifBlockBytes + 2], end[at], end[at + 1], end[at + 2]);
+        }
+    }
     const std::size_t lastBlock = frameBytes - kDifBlockBytes;
     for (std::size_t shift = 0; shift < kDifBlockBytes; ++shift) {
+        if (!mayFollow[shift]) continue;
         if (!follows(shift + 2 * kDifBlockBytes) && !follows(shift + 3 * kDifBlockBytes) &&
             !follows(shift + 5 * kDifBlockBytes))
             continue;

@@ -2225,6 +2225,7 @@ struct Idx1 {
     std::vector<IndexEntry> heldFrames;
     std::vector<ByteRange> listsTakenByTheIndex;
     std::vector<std::uint64_t> framesWithoutAChunk;
+    std::vector<IndexEntry> framesEndingInOrder;
     std::uint64_t lostBefore = 0;
 };
 
@@ -2938,6 +2939,7 @@ std::optional<Idx1> ReadIdx1(const CNoBufferingFile& file, const AviOutline& out
                 .heldFrames = std::move(checked.heldFrames),
                 .listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex),
                 .framesWithoutAChunk = std::move(checked.framesWithoutAChunk),
+                .framesEndingInOrder = std::move(checked.framesEndingInOrder),
                 .lostBefore = first.lostInFront > 0 ? movie.firstChild() : 0};
 }
 
@@ -3089,6 +3091,7 @@ void TakeIdx1(Idx1 index, AviContents& contents, IndexedTo& checkedTo) {
     contents.heldFrames = std::move(index.heldFrames);
     contents.listsTakenByTheIndex = std::move(index.listsTakenByTheIndex);
     contents.framesWithoutAChunk = std::move(index.framesWithoutAChunk);
+    contents.framesEndingInOrder = std::move(index.framesEndingInOrder);
     contents.lostBefore = index.lostBefore;
     checkedTo = {index.framesCheckedTo, index.soundCheckedTo, index.framesCutOff};
 }
@@ -3198,6 +3201,7 @@ bool ReadIndexes(const CNoBufferingFile& file, const AviOutline& outline, const 
     contents.heldFrames = std::move(checked.heldFrames);
     contents.listsTakenByTheIndex = std::move(checked.listsTakenByTheIndex);
     contents.framesWithoutAChunk = std::move(checked.framesWithoutAChunk);
+    contents.framesEndingInOrder = std::move(checked.framesEndingInOrder);
     contents.framesIndexesMoved = std::move(index.framesIndexesMoved);
     contents.indexWasDamaged = checked.wasMended || wasDamaged;
     checkedTo = {checked.framesCheckedTo, checked.soundCheckedTo};

@@ -43,6 +43,9 @@ struct AviContents {
     /// than its header gives, in the file's order: they keep their places, and are whole frames only
     /// where their bytes start as one.
     std::vector<std::uint64_t> framesWithoutAChunk;
+    /// Frame chunks, by place, whose last DIF blocks the walk of the movie lists read and found
+    /// ending in a DV frame's order, holding no other place's bytes: their ends need no read again.
+    std::vector<avi::IndexEntry> framesEndingInOrder;
     /// The frames' standard indexes found behind the places that the super index names for them.
     std::vector<MovedIndex> framesIndexesMoved;
     /// Where bytes lost from the file in front of the first movie list end, 0 when none were: a frame

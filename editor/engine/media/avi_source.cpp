@@ -100,7 +100,7 @@ std::optional<AviRefusal> AviSource::Load() {
     // Only a damaged file's frames can hold bytes that a loss brought in, and only it pays the reads.
     if (contents.wasCutShort || contents.indexWasDamaged || contents.headersWereDamaged ||
         !contents.framesWithoutAChunk.empty())
-        m_ofOtherBytes = FramesOfOtherBytes(contents.indexStart);
+        m_ofOtherBytes = FramesOfOtherBytes(contents.indexStart, contents.framesEndingInOrder);
     const int lostFrames = LostFrames(contents.framesWithoutAChunk);
     m_wholeFrames = m_info.frameCount - lostFrames - UnreadRecords(contents.framesWithoutAChunk);
     // A frame kept where zeros or garbage took its chunk has no header that agrees with its entry,
@@ -172,7 +172,8 @@ bool AviSource::IsOverAWholeChunk(const FrameLocation& frame) const {
 // inside the frame in front of `idx1`, they pull the index's entries into its end, whose fields
 // stand at every block's edge alike and can hold zeros where the IDs would stand: a frame chunk that
 // runs on over the index's header holds them, whatever its last blocks say.
-std::vector<std::uint64_t> AviSource::FramesOfOtherBytes(std::uint64_t indexStart) const {
+std::vector<std::uint64_t> AviSource::FramesOfOtherBytes(
+    std::uint64_t indexStart, std::span<const avi::IndexEntry> endingInOrder) const {
     std::vector<std::uint64_t> other;
     std::array<std::uint8_t, kFrameEndBlocks * kDifBlockBytes> end{};
     for (int frame = 0; frame < m_info.frameCount; ++frame) {
@@ -184,6 +185,11 @@ std::vector<std::uint64_t> AviSource::FramesOfOtherBytes(std::uint64_t indexStar
             other.push_back(location.position);
             continue;
         }
+        const auto walked =
+            std::ranges::lower_bound(endingInOrder, chunk->position, {}, &avi::IndexEntry::position);
+        if (walked != endingInOrder.end() && walked->position == chunk->position &&
+            walked->size == chunk->size)
+            continue;
         if (m_file.ReadAt(chunk->body() + chunk->size - end.size(), end) != end.size()) continue;
         if (!EndsInAFramesOrder(end, chunk->size) || EndsInOtherPlacesBytes(end, chunk->size))
             other.push_back(location.position);

@@ -61,8 +61,10 @@ private:
     /// Whether the frame stands over another whole frame's chunk, which holds no frame of its own.
     bool IsOverAWholeChunk(const FrameLocation& frame) const;
     /// The places of the frames whose chunks end out of a DV frame's order, or run over the header
-    /// of `idx1` at `indexStart` (0 where there is none), in order.
-    std::vector<std::uint64_t> FramesOfOtherBytes(std::uint64_t indexStart) const;
+    /// of `idx1` at `indexStart` (0 where there is none), in order. The ends of `endingInOrder`
+    /// (sorted by place), which the walk read, are not read again.
+    std::vector<std::uint64_t> FramesOfOtherBytes(std::uint64_t indexStart,
+                                                  std::span<const avi::IndexEntry> endingInOrder) const;
     /// Whether the frame's chunk ends in bytes that are no part of it: it can't be read whole.
     bool IsOfOtherBytes(const FrameLocation& frame) const;
     bool Has(int frame) const { return frame >= 0 && frame < m_info.frameCount; }

@@ -5345,6 +5345,9 @@ ListedChunks ListChunks(const CNoBufferingFile& file, const IndexedStreams& inde
         listed.chunks.insert(listed.chunks.end(), walked.chunks.begin(), walked.chunks.end());
         listed.unreadable.insert(listed.unreadable.end(), walked.unreadable.begin(), walked.unreadable.end());
         listed.resized.insert(listed.resized.end(), walked.resized.begin(), walked.resized.end());
+        listed.framesEndingInOrder.insert(listed.framesEndingInOrder.end(),
+                                          walked.framesEndingInOrder.begin(),
+                                          walked.framesEndingInOrder.end());
     }
     return listed;
 }
@@ -5467,6 +5470,9 @@ CheckedChunks CheckIndex(const CNoBufferingFile& file, const IndexedStreams& ind
                                  index.garbledEntries, lists.size() == 1, index.framesIndexesMoved)
                          .Chunks(checked.wasMended);
     checked.framesWithoutAChunk = FramesWithoutAChunk(listed, checked.frames);
+    checked.framesEndingInOrder = std::move(listed.framesEndingInOrder);
+    if (!std::ranges::is_sorted(checked.framesEndingInOrder, {}, &IndexEntry::position))
+        std::ranges::sort(checked.framesEndingInOrder, {}, &IndexEntry::position);
     return checked;
 }
 

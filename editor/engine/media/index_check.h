@@ -101,6 +101,8 @@ struct CheckedChunks {
     /// Where frames stand that name no chunk that the movie lists hold, in the file's order: each
     /// keeps its place, so that the frames behind it stay with their sound, but is no whole frame.
     std::vector<std::uint64_t> framesWithoutAChunk;
+    /// Frame chunks that the walk found ending in a frame's order (`ListedChunks`), by place.
+    std::vector<avi::IndexEntry> framesEndingInOrder;
 };
 
 /// The chunks that an index gives, checked against the chunks that the movie lists (in the file's

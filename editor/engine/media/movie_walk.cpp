@@ -883,28 +883,60 @@ WalkedChunks WalkMovieChunks(const CNoBufferingFile& file, std::uint64_t from, c
 
 namespace {
 
+/// The bytes of a frame's last DIF blocks, which stand in front of the header behind the frame.
+constexpr std::size_t kFrameEndBytes = kFrameEndBlocks * kDifBlockBytes;
+
 /// The two headers that the walk read last. Whether a chunk leads on is asked at the header behind
 /// it, which the walk reads next, and a frame's own header is asked for again once that one was
-/// read: each header takes one read.
+/// read: each header takes one read. Each is read with the bytes in front of it, which end the chunk
+/// before: a frame's last DIF blocks, which a damaged file's open looks at, so cost no read of their
+/// own.
 class LastHeaders {
 public:
     explicit LastHeaders(const CNoBufferingFile& file) : m_file(file) {}
 
     /// The chunk at `position`, as `ReadChunk` gives it.
-    std::optional<Chunk> At(std::uint64_t position) const {
-        for (const Read& read : m_reads) {
-            if (read.position == position) return read.chunk;
-        }
-        m_next = 1 - m_next;
-        m_reads[m_next] = {position, ReadChunk(m_file, position)};
-        return m_reads[m_next].chunk;
+    std::optional<Chunk> At(std::uint64_t position) const { return ReadAt(position).chunk; }
+
+    /// The bytes in front of the header at `position`, as far as a frame's last DIF blocks reach;
+    /// empty where they were not read whole.
+    ConstByteSpan BytesBefore(std::uint64_t position) const {
+        const Read& read = ReadAt(position);
+        return read.before == kFrameEndBytes ? ConstByteSpan(read.bytes).first(kFrameEndBytes)
+                                             : ConstByteSpan();
     }
 
 private:
     struct Read {
         std::uint64_t position = UINT64_MAX;
         std::optional<Chunk> chunk;
+        /// The bytes in front of the header, then the header.
+        std::array<std::uint8_t, kFrameEndBytes + kListHeaderBytes> bytes{};
+        std::size_t before = 0;
     };
+
+    const Read& ReadAt(std::uint64_t position) const {
+        for (const Read& read : m_reads) {
+            if (read.position == position) return read;
+        }
+        m_next = 1 - m_next;
+        Read& read = m_reads[m_next];
+        read.position = position;
+        read.before = std::min<std::uint64_t>(position, kFrameEndBytes);
+        read.bytes.fill(0);
+        const ByteSpan wanted = ByteSpan(read.bytes).first(read.before + kListHeaderBytes);
+        const std::size_t got = m_file.ReadAt(position - read.before, wanted);
+        if (got < read.before + kChunkHeaderBytes) {
+            // Where the bytes in front can't be read, the header is read alone, as it always is.
+            read.before = 0;
+            read.chunk = ReadChunk(m_file, position);
+        } else {
+            FieldReader fields(ConstByteSpan(read.bytes).subspan(read.before, kListHeaderBytes));
+            read.chunk =
+                Chunk{.id = fields.Code(), .size = fields.U32(), .position = position, .type = fields.Code()};
+        }
+        return read;
+    }
 
     const CNoBufferingFile& m_file;
     mutable std::array<Read, 2> m_reads;
@@ -1121,7 +1153,24 @@ private:
         // A frame that a loss cut short, rather than one whose size is damaged, though a chunk that
         // an entry names, such as the standard index behind it, now starts inside its bytes: the
         // walk goes on at the first whole chunk inside them.
-        if (pulledIn) m_position = pulledIn->position;
+        if (pulledIn) {
+            m_position = pulledIn->position;
+        } else {
+            LookAtTheFramesEnd(chunk);
+        }
+    }
+
+    // A DV frame's last DIF blocks stand in front of the header behind it, which the walk reads
+    // next: read with it, they tell whether the frame ends in a frame's order, as a damaged file's
+    // open asks of every frame, without a read of their own.
+    void LookAtTheFramesEnd(const Chunk& chunk) {
+        if (!m_streams || m_streams->frameSizes.holdsReferences || !IsFrameChunk(chunk.id, *m_streams) ||
+            chunk.size != m_streams->frameSizes.frameBytes || chunk.size % 2 != 0 || chunk.end() >= m_end)
+            return;
+        const ConstByteSpan end = m_header.BytesBefore(chunk.end());
+        if (end.size() == kFrameEndBytes && EndsInAFramesOrder(end, chunk.size) &&
+            !EndsInOtherPlacesBytes(end, chunk.size))
+            m_listed.framesEndingInOrder.push_back({.position = chunk.position, .size = chunk.size});
     }
 
     // Bytes lost from inside a DV frame that an index names pull the chunks behind it into the

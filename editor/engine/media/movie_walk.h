@@ -81,6 +81,10 @@ struct ListedChunks {
     /// DV frame chunks taken at another size than their headers give, in the file's order: damage
     /// took their headers, and maybe their first bytes.
     std::vector<std::uint64_t> resized;
+    /// DV frame chunks, of a frame's size, whose last DIF blocks the walk read together with the
+    /// header behind them and found ending in a frame's order and holding no other place's bytes, in
+    /// the file's order.
+    std::vector<avi::IndexEntry> framesEndingInOrder;
 };
 
 /// Walks the chunks of `movie` within the list's size. Where it meets bytes that are no chunk, it
