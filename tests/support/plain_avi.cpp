@@ -979,6 +979,7 @@ private:
                 continue;
             }
             entries[i].position = FrameAfter(frameOfChunk, std::prev(before), entries[i].chunk);
+            entries[i].mayStayUnread = !SaysItWasACapture();
             isPlaced[i] = true;
             frameOfChunk.emplace(entries[i].chunk, entries[i].position);
         }
@@ -999,6 +1000,16 @@ private:
                 entry.named = Named::DamagedRecord;
             }
         }
+    }
+
+    /// Whether the main header's flags say that the file was a capture, whose records name their data
+    /// file's frames in turn.
+    bool SaysItWasACapture() const {
+        constexpr std::uint32_t kWasCaptureFile = 0x10000;
+        constexpr std::uint64_t kFlags = 12;
+        const auto header = m_file.Find("avih", 0, m_file.Size());
+        return header && m_file.Holds(*header + kChunkHeader + kFlags, 4) &&
+               (m_file.U32(*header + kChunkHeader + kFlags) & kWasCaptureFile) != 0;
     }
 
     /// The frame of the data file that a record which can't be read, in the chunk at `chunk`, stands

@@ -96,6 +96,12 @@ struct PlainEntry {
     /// first bytes and the stretch over again, the copy the whole picture or sound, and a reader may
     /// take either.
     std::optional<std::uint64_t> writtenAgainAt;
+    /// A record that can't be read, in a chunk that stands whole, placed by the records beside it in
+    /// a file whose main header no longer says that it was a capture: a save of records fills its
+    /// data file only with the frames that it made, so nothing but the lost flag said that the
+    /// records stand in the data file's order, and a reader may give the frame that can't be read at
+    /// the record's own chunk as much as the frame that its neighbours give.
+    bool mayStayUnread = false;
 
     bool NamesAChunk() const { return named == Named::WholeChunk || named == Named::DamagedHeader; }
 };

@@ -631,7 +631,7 @@ protected:
                 recordCopied && *recordCopied < entry.chunk ? ChunkBehind(plain, entry.chunk) : std::nullopt;
             const auto isTheEntrys = [&](std::uint64_t frame) {
                 return frame == entry.position || frame == entry.writtenAgainAt ||
-                       (moved && frame == *moved) ||
+                       (entry.mayStayUnread && frame == entry.chunk) || (moved && frame == *moved) ||
                        (pushedOnto &&
                         std::ranges::count(ChunksThatGive(bytes, kind, plain, frame), *pushedOnto) > 0);
             };

@@ -859,6 +859,46 @@ TEST_F(DamageCampaign, AReadingOfEveryFrameInItsPlaceBesideLostHeadersIsLetBy) {
     }
 }
 
+// A record whose name's end zeros took names no file, though its chunk stands whole between two
+// records that name the data file's frames in turn. The main header's flag that says the file was a
+// capture is all that says its records fill the data file in order: where it stands, the record is
+// read as the frame between its neighbours; where zeros took it with the header's counts, the file
+// reads as a save of records, which fills its data file only with the frames that it made, and the
+// frame that can't be read is let by in the record's place as much as the one that its neighbours
+// give.
+TEST_F(DamageCampaign, ARecordWhoseNameIsLostIsTheFrameBetweenItsNeighboursOnlyWhereTheFileSaysItIsACapture) {
+    const Subject reference = DescribeAReferenceCapture();
+    const std::size_t firstRecord = PlacesInTheHeaders(reference.bytes).firstRecord;
+    const std::size_t recordBytes = 8 + U32(reference.bytes, firstRecord + 4);
+    const std::size_t header = FindCode(reference.bytes, "avih");
+    const auto zeroed = [](Bytes& file, std::size_t from, std::size_t to) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(from),
+                  file.begin() + static_cast<std::ptrdiff_t>(to), std::uint8_t{0});
+    };
+    // From inside the third record's name over the records behind it, and the sound chunk's header.
+    const auto nameAndRecordsZeroed = [&](Bytes& file) {
+        const std::size_t name = firstRecord + 2 * recordBytes + 8 + 16;
+        zeroed(file, name + 22, FindCode(reference.bytes, "01wb", name) + 1200);
+    };
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"the name zeroed", nameAndRecordsZeroed},
+        {"the name zeroed, and the main header's flags and counts from the capture's flag on",
+         [&](Bytes& file) {
+             zeroed(file, header + 8 + 13, header + 8 + 28);
+             nameAndRecordsZeroed(file);
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        Bytes file = reference.bytes;
+        damage(file);
+        EXPECT_THAT(Judge(reference, file, "reference-lost-name"), testing::IsEmpty());
+    }
+}
+
 // Bytes lost over the movie list's start and into the first frame move the list's code back with
 // every chunk behind it, here to before the file's start, and the first frame's header with it. The
 // list is known by the chunks behind the loss, and a sound chunk whose id is damaged among them
