@@ -1075,6 +1075,13 @@ void EndBeforeWhatFollows(const CNoBufferingFile& file, std::span<const Chunk> m
     }
 }
 
+/// A place that a super index entry names where no standard index stands, and the size that the
+/// entry gives the index, its chunk header counted.
+struct LostPlace {
+    std::uint64_t position = 0;
+    std::uint32_t size = 0;
+};
+
 /// The standard indexes of one stream that a super index lists, in the file's order, and the id of
 /// the chunks that they index.
 struct ListedIndexes {
@@ -1094,7 +1101,7 @@ struct ListedIndexes {
     /// before, or one that holds none.
     bool lostAnIndex = false;
     /// The places in the movie lists that entries name where no standard index stands.
-    std::vector<std::uint64_t> lostPlaces;
+    std::vector<LostPlace> lostPlaces;
     /// By the place of a standard index that the movie lists hold and no entry names, the lost place
     /// nearest in front of it in its RIFF chunk: where the index once stood, had bytes written in
     /// moved it.
@@ -1150,7 +1157,7 @@ std::optional<ListedIndexes> ListStandardIndexes(const CNoBufferingFile& file, c
         if (!StartsStandardIndex(file, index, header->chunkId)) {
             wasDamaged = true;
             listed.lostAnIndex = true;
-            listed.lostPlaces.push_back(place);
+            listed.lostPlaces.push_back({.position = place, .size = size});
             continue;
         }
         named.insert(index.position);
@@ -1988,17 +1995,41 @@ auto CopiesAmong(const CNoBufferingFile& file, std::span<const Chunk> movieLists
     return [given = std::move(given)](const Chunk& index) { return !given.contains(index.position); };
 }
 
-/// The lost place nearest in front of the standard index in its RIFF chunk: where the super index
-/// named it, had bytes written in front of it moved it.
-std::optional<std::uint64_t> LostPlaceInFront(const ListedIndexes& listed, std::span<const Chunk> movieLists,
-                                              const Chunk& index) {
+/// The lost place in front of the standard index in its RIFF chunk where the super index named it,
+/// had bytes written in front of it moved it. Bytes written in move every index behind them as far,
+/// so where several places were lost it is the one from which the most of the others, moved as far,
+/// lead to a chunk of the size that the super index gives them, damaged or not: the nearest alone
+/// would be the next index's place, and its distance would be short by the room between the two.
+/// Of places that tell no more than another, the nearest.
+//
+//   named     a  b             found   x  a' b'       (b' damaged: no standard index)
+//   a' is a's, moved as far as b' stands behind b; not b's, which would leave a' at no place
+std::optional<std::uint64_t> LostPlaceInFront(const CNoBufferingFile& file, const ListedIndexes& listed,
+                                              std::span<const Chunk> movieLists, const Chunk& index) {
     const std::size_t list = *ListOfIndex(movieLists, index.position);
-    std::optional<std::uint64_t> lost;
-    for (const std::uint64_t place : listed.lostPlaces) {
-        if (place < index.position && ListOfIndex(movieLists, place) == list && place > lost.value_or(0))
-            lost = place;
+    const auto isOfTheList = [&](const LostPlace& lost) {
+        return ListOfIndex(movieLists, lost.position) == list;
+    };
+    const auto othersMovedAsFar = [&](const LostPlace& candidate) {
+        const std::uint64_t distance = index.position - candidate.position;
+        return std::ranges::count_if(listed.lostPlaces, [&](const LostPlace& other) {
+            if (other.position == candidate.position || !isOfTheList(other)) return false;
+            const std::optional<Chunk> moved = ReadChunk(file, other.position + distance);
+            return moved && kChunkHeaderBytes + std::uint64_t{moved->size} == other.size;
+        });
+    };
+    const LostPlace* lost = nullptr;
+    std::ptrdiff_t told = 0;
+    for (const LostPlace& place : listed.lostPlaces) {
+        if (place.position >= index.position || !isOfTheList(place)) continue;
+        const std::ptrdiff_t tells = othersMovedAsFar(place);
+        if (!lost || tells > told || (tells == told && place.position > lost->position)) {
+            lost = &place;
+            told = tells;
+        }
     }
-    return lost;
+    if (!lost) return std::nullopt;
+    return lost->position;
 }
 
 /// Whether every entry of the standard index that gives a chunk names a whole chunk of its RIFF
@@ -2059,7 +2090,7 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     const auto isCopy = CopiesAmong(file, movieLists, listed, own);
     for (const Chunk& index : own.chunks) {
         if (!isCopy(index)) continue;
-        const auto lost = LostPlaceInFront(listed, movieLists, index);
+        const auto lost = LostPlaceInFront(file, listed, movieLists, index);
         if (lost && NamesItsChunksPushed(file, index, own, movieLists, index.position - *lost))
             listed.pushedUnread.push_back({.namedAt = *lost, .position = index.position});
     }
@@ -2083,7 +2114,7 @@ void AddTheMovieListsOwnIndexes(const CNoBufferingFile& file, std::span<const Ch
     for (const Chunk& index : added) {
         listed.chunks.push_back(index);
         listed.listedEntries.emplace(index.position, own.listedEntries.at(index.position));
-        if (const auto lost = LostPlaceInFront(listed, movieLists, index))
+        if (const auto lost = LostPlaceInFront(file, listed, movieLists, index))
             listed.namedAt.emplace(index.position, *lost);
         wasDamaged = true;
     }

@@ -2553,11 +2553,12 @@ TEST_F(CutShort, SeveralStandardIndexesOfAStreamInARiffChunkIndexItTogether) {
             ASSERT_EQ(AsText(bytes).substr(frame12, 4), "00db");
             InsertChunk([=](const Bytes&) { return frame12; },
                         [&](const Bytes& file) { return chunk(file, frame12); })(bytes);
-            // With each index behind its run, the frame's copy stands side by side with it in the
-            // run whose index was damaged, and the indexes behind it, found a frame's length behind
-            // their places, show the push: the copy is no frame of the file.
+            // With each index behind its run or at the end of its movie list, the indexes behind the
+            // frame's copy, found a frame's length behind their places, show the push: the copy is no
+            // frame of the file. With each before its run, the damaged index stands in front of the
+            // copy and names it, and the copy is still read.
             Frames whole = riffs.frames;
-            if (isAFrame && place != Place::BehindItsRun) whole.insert(whole.begin() + 12, whole[12]);
+            if (isAFrame && place == Place::BeforeItsRun) whole.insert(whole.begin() + 12, whole[12]);
             WriteBytes(DamagedFile(), bytes);
             const RecordingUi ui;
             CAVIThread engine;
