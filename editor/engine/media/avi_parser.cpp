@@ -1701,12 +1701,18 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
     // where the entry behind, read as it stands, still names it: the moved reading hides it not, as
     // the check of the index mends the damaged entry to it. Damage left the entry's place in front of
     // the list, or, as random bytes leave it, one that names a whole chunk neither as it stands nor
-    // moved; the neighbours of a run of the latter are the nearest entries that name a place.
+    // moved; the neighbours of a run of the latter are the nearest entries that name a place. Such a
+    // run is only known to hold the frames up to its neighbours where each of them starts a chunk at
+    // its moved place: a zero-sized entry whose place zeros took as well bounds nothing, and the
+    // frames behind it may be its own, the one that the entry behind names as it stands among them.
     const auto namesNothingEitherWay = [&](const NamedChunk& entry) {
         NamedChunk moved = entry;
         moved.chunk.position += distance;
         return entry.chunk.size != 0 && !isInFrontOfTheList(entry) && !NamesItsWholeChunk(file, entry) &&
                !NamesItsWholeChunk(file, moved);
+    };
+    const auto startsAChunkMoved = [&](const NamedChunk& entry) {
+        return ReadWholeChunk(file, entry.chunk.position + distance).has_value();
     };
     const auto isLeftToADamagedEntry = [&](std::uint64_t place) {
         for (std::size_t i = 0; i < own.size(); ++i) {
@@ -1716,6 +1722,9 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
             while (inFront > 0 && namesNothingEitherWay(own[inFront - 1])) --inFront;
             std::size_t behind = i + 1;
             while (behind < own.size() && namesNothingEitherWay(own[behind])) ++behind;
+            if (!isInFrontOfTheList(own[i]) && ((inFront > 0 && !startsAChunkMoved(own[inFront - 1])) ||
+                                                (behind < own.size() && !startsAChunkMoved(own[behind]))))
+                continue;
             const bool isBehindTheOneInFront =
                 inFront == 0 || own[inFront - 1].chunk.position + distance < place;
             const bool isInFrontOfTheNext =

@@ -2898,6 +2898,38 @@ TEST_F(DamageCampaign, ACopyThatMovedAStandardIndexIsNoFrame) {
     UseStandard(Standard::Ntsc);
 }
 
+// A copy of a frame written into the headers, the lists grown, pushes every RIFF chunk and each
+// standard index with it. Where zeros took the size and the high bytes of the offset of one entry of
+// the second RIFF chunk's index and the low bytes of the next one's, and a frame in front of them lost
+// its id, the entry behind the two, read as it stands, names the frame that the second of them named:
+// the zero-sized entry, its place lost, bounds no run of entries that name nothing, and that frame is
+// still read.
+TEST_F(DamageCampaign, AZeroSizedEntryThatLostItsPlaceBoundsNoRunOfDamagedEntriesOfAPushedIndex) {
+    UseStandard(Standard::Pal);
+    const Subject pal = Describe("ours-pal-riffs", WriteTwelveBitPalCapture("ours-pal.avi"), Standard::Pal);
+    const std::vector<Piece> frames = ChunksOf(pal, "00db");
+    const Piece secondIndex = FrameIndexesOf(pal).at(1);
+    const auto strl =
+        std::ranges::find_if(pal.pieces, [](const Piece& piece) { return piece.type == "strl"; });
+    const auto hdrl =
+        std::ranges::find_if(pal.pieces, [](const Piece& piece) { return piece.type == "hdrl"; });
+    ASSERT_GT(frames.size(), 13U);
+    ASSERT_TRUE(strl != pal.pieces.end() && hdrl != pal.pieces.end());
+    Bytes file = pal.bytes;
+    file[frames[12].position + 3] = 'r';
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(secondIndex.position + 74),
+              file.begin() + static_cast<std::ptrdiff_t>(secondIndex.position + 82), std::uint8_t{0});
+    const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[4].position),
+                     file.begin() + static_cast<std::ptrdiff_t>(frames[4].end()));
+    const std::uint64_t place = strl->position + 132;
+    ASSERT_LT(place, strl->end());
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(place), copy.begin(), copy.end());
+    for (const std::uint64_t size : {std::uint64_t{4}, hdrl->position + 4, strl->position + 4})
+        StoreLe<std::uint32_t>(&file[size], U32(file, size) + static_cast<std::uint32_t>(copy.size()));
+    EXPECT_THAT(Judge(pal, file, "copy-in-the-headers"), testing::IsEmpty());
+    UseStandard(Standard::Ntsc);
+}
+
 // Bytes written into a movie list, its sizes kept, leave the list's chunks running on past the end
 // that its size gives, up to the next RIFF chunk's header. Where that header's type is damaged too,
 // its id and its first chunk, the movie list's header, still tell it: the walk of the short list
