@@ -796,6 +796,25 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
             ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
         ExpectWrongReadingsFail(subject, file, setAside, {{"the index as it stands", wrong, "("}},
                                 "ours-base-stale");
+        if (!row.takesThePlaceInFront) continue;
+        // Where the zero-sized entry is read as a writer's dropped frame, the frame in front shown
+        // again, and the damaged entry behind it names nothing, that entry, mended to the first frame
+        // between its neighbours, takes the zero-sized entry's frame, and its own is lost.
+        Bytes dropped = wrong;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t zeroSized = row.damaged - 1;
+            const std::uint64_t place = i == row.damaged ? riff->position
+                                        : i == zeroSized ? places[first + i - 1]
+                                                         : places[first + i];
+            StoreLe<std::uint32_t>(&dropped[index + 32 + 8 * i],
+                                   static_cast<std::uint32_t>(place + 8 - movedBase));
+            StoreLe<std::uint32_t>(
+                &dropped[index + 36 + 8 * i],
+                i == zeroSized ? 0 : U32(subject.bytes, indexes[row.index].position + 36 + 8 * i));
+        }
+        ExpectWrongReadingsFail(subject, file, setAside,
+                                {{"the zero-sized entry as a dropped frame", dropped, "("}},
+                                "ours-base-dropped");
     }
     UseStandard(Standard::Ntsc);
 }
