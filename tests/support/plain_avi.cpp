@@ -1837,6 +1837,7 @@ private:
                 }
             }
             if (isStandard && own.empty()) ReadStandardIndex(standard, kind, own, movedBy);
+            if (kind == 'd' && movedBy != 0) GiveZeroSizedEntriesTheFramesLeftBetween(own);
             if (IsCopyOf(entries, own) || NamesOnlyOtherRiffsChunks(standard, own)) {
                 ++m_avi.lostIndexes;
                 continue;
@@ -1878,6 +1879,41 @@ private:
     /// name the most whole frames from, more than half of those with a size and none outside that
     /// RIFF chunk. Any other base would read the frames of another RIFF chunk, which its own index
     /// names: never this one's entries.
+    /// Read by the moved base, a zero-sized entry whose place starts no frame chunk, in front of an
+    /// entry that names no whole frame, is no writer's dropped frame: zeros took both places. Where
+    /// the whole frames that no entry names between the nearest entries in front and behind that
+    /// name their whole frames are as many as the entries between those that name no frame chunk,
+    /// they are theirs in order, and each of those entries names its own.
+    void GiveZeroSizedEntriesTheFramesLeftBetween(std::vector<PlainEntry>& own) const {
+        const auto isWhole = [](const PlainEntry& entry) { return entry.named == Named::WholeChunk; };
+        const auto startsAFrame = [&](const PlainEntry& entry) {
+            return entry.size != 0 && m_starts.contains(entry.chunk) && IsFrameCode(m_file.Code(entry.chunk));
+        };
+        for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+            if (own[i].size != 0 || !own[i].namesNoPlace || startsAFrame(own[i + 1])) continue;
+            std::size_t inFront = i;
+            while (inFront > 0 && !isWhole(own[inFront - 1])) --inFront;
+            std::size_t behind = i + 1;
+            while (behind < own.size() && !isWhole(own[behind])) ++behind;
+            if (inFront == 0 || behind == own.size()) continue;
+            std::vector<std::uint64_t> frames;
+            for (auto at = m_starts.upper_bound(own[inFront - 1].chunk);
+                 at != m_starts.end() && *at < own[behind].chunk; ++at) {
+                const bool isNamed = std::ranges::any_of(
+                    own, [&](const PlainEntry& entry) { return entry.size != 0 && entry.chunk == *at; });
+                if (IsFrameCode(m_file.Code(*at)) && m_file.U32(*at + 4) == m_kind.frameBytes && !isNamed)
+                    frames.push_back(*at);
+            }
+            std::vector<std::size_t> lost;
+            for (std::size_t at = inFront; at < behind; ++at) {
+                if (!startsAFrame(own[at])) lost.push_back(at);
+            }
+            if (frames.size() != lost.size()) continue;
+            for (std::size_t k = 0; k < lost.size(); ++k)
+                own[lost[k]] = FrameEntry(frames[k], m_kind.frameBytes);
+        }
+    }
+
     std::optional<std::uint64_t> BaseMovedToItsRiffChunk(std::uint64_t index) const {
         const std::uint64_t base = m_file.U64(index + kIndexBaseAt);
         const std::optional<std::size_t> riff = RiffOf(index);

@@ -1754,9 +1754,11 @@ bool IsMovedWhole(const CNoBufferingFile& file, std::span<const NamedChunk> own,
 // its neighbours, would take it and lose its own. Where the zeros began further in front, over the
 // high bytes of the zero-sized entry's offset, both entries lost their places: the zero-sized one's
 // moved place starts no chunk of its id, neither the frame that it would repeat nor an empty one of
-// its own. Where two whole frames of their id that no entry names are all that lie between the
-// entry in front of the two and the one behind, the first is the zero-sized entry's, and the check
-// of the index mends the damaged one to the second. The moved entries must stand in `own` already.
+// its own. Random bytes may have taken more entries in front of them. Where the whole frames of
+// their id that no entry names, between the nearest entries in front and behind that still name
+// their whole frames, are as many as the entries between those that lost their places, the frames
+// are theirs in order: the zero-sized entry takes its own, and the check of the index mends each
+// other one between the frames of its neighbours. The moved entries must stand in `own` already.
 void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, std::span<NamedChunk> own,
                                                 std::span<const Chunk> movieLists, std::size_t list,
                                                 std::uint64_t distance) {
@@ -1779,6 +1781,11 @@ void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, st
         }
         return frames;
     };
+    const auto startsAChunkOfItsId = [&](const NamedChunk& entry) {
+        if (entry.chunk.size == 0 || entry.chunk.position < firstChunk) return false;
+        const std::optional<Chunk> chunk = ReadWholeChunk(file, entry.chunk.position);
+        return chunk && chunk->id == entry.id;
+    };
     for (std::size_t i = 0; i + 1 < own.size(); ++i) {
         const NamedChunk& next = own[i + 1];
         if (own[i].chunk.size != 0 || next.chunk.size == 0 || next.chunk.position >= firstChunk) continue;
@@ -1787,11 +1794,22 @@ void GiveBackSizesThatZerosTookWithTheNextPlace(const CNoBufferingFile& file, st
         if (chunk && chunk->id == own[i].id) {
             if (chunk->size != 0 && LiesInRiffOf(movieLists, list, place) && !isNamed(place))
                 own[i].chunk = {.position = place, .size = chunk->size};
-        } else if (i > 0 && i + 2 < own.size() && NamesItsWholeChunk(file, own[i - 1]) &&
-                   NamesItsWholeChunk(file, own[i + 2])) {
-            const std::vector<IndexEntry> frames =
-                unnamedFramesBetween(own[i].id, PaddedEnd(own[i - 1].chunk), own[i + 2].chunk.position);
-            if (frames.size() == 2) own[i].chunk = frames.front();
+        } else {
+            std::size_t inFront = i;
+            while (inFront > 0 && !NamesItsWholeChunk(file, own[inFront - 1])) --inFront;
+            std::size_t behind = i + 2;
+            while (behind < own.size() && !NamesItsWholeChunk(file, own[behind])) ++behind;
+            if (inFront == 0 || behind == own.size()) continue;
+            const std::vector<IndexEntry> frames = unnamedFramesBetween(
+                own[i].id, PaddedEnd(own[inFront - 1].chunk), own[behind].chunk.position);
+            // The entries between that lost their places, the two in order among them.
+            std::size_t lost = 0;
+            std::size_t rank = 0;
+            for (std::size_t at = inFront; at < behind; ++at) {
+                if (at == i) rank = lost;
+                if (at == i || at == i + 1 || !startsAChunkOfItsId(own[at])) ++lost;
+            }
+            if (frames.size() == lost) own[i].chunk = frames[rank];
         }
     }
 }

@@ -683,10 +683,11 @@ TEST_F(DamageCampaign, AnEntrySwappedInAStandardIndexMovedWithItsRiffChunkIsRead
 // size of the entry in front, that entry, zero-sized, is no writer's dropped frame: it names its own
 // whole frame moved, which no other entry names; where they began over the high bytes of its offset,
 // moved it names no chunk, and it and the damaged entry take the two frames between their neighbours
-// in order. Every frame of the file is read once at its place, the copy never, in a RIFF chunk of
-// one index or of three, the judge reading each of them by the moved base; a reading that moves only
-// the entries whose places name no chunk, the index's first frame shown twice and the copy given for
-// the damaged entry, fails.
+// in order, as they do with the entry in front of them, its place and size random, among the
+// entries that lost their places. Every frame of the file is read once at its place, the copy never,
+// in a RIFF chunk of one index or of three, the judge reading each of them by the moved base; a
+// reading that moves only the entries whose places name no chunk, the index's first frame shown
+// twice and the copy given for the damaged entry, fails.
 TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffChunkTellsNothingOfTheMove) {
     enum class File { TwoRiffs, Behind, Pal };
     struct Case {
@@ -705,6 +706,10 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         /// its moved place then names no chunk, and it and the damaged entry take the two frames
         /// between their neighbours in order.
         bool takesThePlaceInFront = false;
+        /// Whether random bytes took the entry in front of those two as well, and the size of the one
+        /// in front of that: three entries lost their places, and take the three frames between the
+        /// entries that still name their whole frames in order.
+        bool scramblesTheEntriesInFront = false;
     };
     const Case cases[] = {
         {"NTSC, the index's last entry, a copy of its RIFF chunk's second frame", File::TwoRiffs, 1, 5, 1},
@@ -721,6 +726,12 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
         {"PAL, an entry inside the index, the size and the offset's high bytes of the one in front, a copy "
          "of a frame of the RIFF chunk in front",
          File::Pal, 1, 4, -1, true, true},
+        {"NTSC, as the row before, and random bytes over the entry in front of those and the size of the "
+         "one in front of that",
+         File::TwoRiffs, 1, 4, -1, true, true, true},
+        {"PAL, as the row before, and random bytes over the entry in front of those and the size of the one "
+         "in front of that",
+         File::Pal, 1, 4, 1, true, true, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -751,6 +762,12 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
             StoreLe<std::uint32_t>(&file[indexes[row.index].position + 32 + 8 * row.damaged - 4], 0);
         if (row.takesThePlaceInFront)
             std::fill_n(&file[indexes[row.index].position + 32 + 8 * row.damaged - 7], 3, std::uint8_t{0});
+        if (row.scramblesTheEntriesInFront) {
+            const std::size_t entries = indexes[row.index].position + 32 + 8 * (row.damaged - 2);
+            StoreLe<std::uint32_t>(&file[entries], 0x9260'5aee);
+            StoreLe<std::uint32_t>(&file[entries + 4], 0x2d54'7778);
+            StoreLe<std::uint32_t>(&file[entries - 4], 0x78f0'580c);
+        }
         const std::size_t copied = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + row.copied);
         const Bytes copy(file.begin() + static_cast<std::ptrdiff_t>(frames[copied].position),
                          file.begin() + static_cast<std::ptrdiff_t>(frames[copied].end()));
@@ -779,6 +796,25 @@ TEST_F(DamageCampaign, AnEntryLeftNamingItsBaseInAStandardIndexMovedWithItsRiffC
             ReadPlainly(file, subject.kind, std::nullopt, DamagedIndexHeader::Lost, CopyWrittenIn::SetAside);
         ExpectWrongReadingsFail(subject, file, setAside, {{"the index as it stands", wrong, "("}},
                                 "ours-base-stale");
+        if (!row.takesThePlaceInFront) continue;
+        // Where the zero-sized entry is read as a writer's dropped frame, the frame in front shown
+        // again, and the damaged entry behind it names nothing, that entry, mended to the first frame
+        // between its neighbours, takes the zero-sized entry's frame, and its own is lost.
+        Bytes dropped = wrong;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t zeroSized = row.damaged - 1;
+            const std::uint64_t place = i == row.damaged ? riff->position
+                                        : i == zeroSized ? places[first + i - 1]
+                                                         : places[first + i];
+            StoreLe<std::uint32_t>(&dropped[index + 32 + 8 * i],
+                                   static_cast<std::uint32_t>(place + 8 - movedBase));
+            StoreLe<std::uint32_t>(
+                &dropped[index + 36 + 8 * i],
+                i == zeroSized ? 0 : U32(subject.bytes, indexes[row.index].position + 36 + 8 * i));
+        }
+        ExpectWrongReadingsFail(subject, file, setAside,
+                                {{"the zero-sized entry as a dropped frame", dropped, "("}},
+                                "ours-base-dropped");
     }
     UseStandard(Standard::Ntsc);
 }
