@@ -2563,6 +2563,13 @@ private:
                    (hasItsPlace(*first) && hasItsPlace(*second) &&
                     entries[*first].chunk < entries[*second].chunk);
         };
+        // An entry behind the run's neighbour that names the neighbour's chunk again, as an entry
+        // copied over the next does, repeats that frame and leaves the neighbour in its place.
+        const auto inOrderOrRepeated = [&](std::optional<std::size_t> first,
+                                           std::optional<std::size_t> second) {
+            return inOrder(first, second) ||
+                   (isWhole(*first) && isWhole(*second) && entries[*first].chunk == entries[*second].chunk);
+        };
         // But an entry whose record can't be read because its own place was damaged may once have
         // named any chunk, one of the run's stretch too.
         const auto hasADamagedPlace = [&](std::optional<std::size_t> entry) {
@@ -2574,7 +2581,7 @@ private:
             const std::optional<std::size_t> after = at(k);
             const std::optional<std::size_t> beforeThat = k > 1 ? at(k - 2) : std::nullopt;
             const bool standsInOrder = (!before || isWhole(*before)) && (!after || isWhole(*after)) &&
-                                       inOrder(beforeThat, before) && inOrder(after, at(k + 1));
+                                       inOrder(beforeThat, before) && inOrderOrRepeated(after, at(k + 1));
             // An entry swapped in from far off may stand inside a run, out of order with the entries
             // on either side: passed over, it leaves the run between those two, which stand in order
             // with theirs, and the run stands for the frames between them that no entry names. One

@@ -596,6 +596,34 @@ TEST_F(DamageCampaign, AZeroedRunKeepsItsChunksWhereEntriesBehindALossKeepTheirO
     }
 }
 
+// A run of zeroed entries whose neighbour behind it is named again by the entry after, copied over
+// the next, still stands between two entries in the file's order: the repeat leaves the neighbour in
+// its place. A reader gives the run's frames and shows the repeat as the index has it, and a frame
+// more would be one that the file doesn't hold.
+TEST_F(DamageCampaign, AZeroedRunBeforeAFrameRepeatedByACopyOverTheNextStandsForItsFrames) {
+    const Subject subject = DescribePalClip();
+    Bytes file = subject.bytes;
+    const auto at = [&](std::uint64_t place) { return file.begin() + static_cast<std::ptrdiff_t>(place); };
+    const std::size_t index = FindCode(file, "idx1", FindCode(file, "movi"));
+    const auto slot = [&](std::size_t n) { return index + 8 + 16 * n; };
+    // The fifth sound entry is deleted: the entries behind it move up, and the last slot is left
+    // empty. The last frame's entry is then copied over the next, into that slot.
+    const auto end = at(index + 8 + U32(file, index + 4));
+    std::copy(at(slot(10)), end, at(slot(9)));
+    std::fill(end - 16, end, std::uint8_t{0});
+    const std::size_t slots = U32(file, index + 4) / 16;
+    std::copy_n(at(slot(slots - 3)), 16, at(slot(slots - 1)));
+    ASSERT_EQ(U32(file, slot(slots - 1) + 8), U32(file, slot(slots - 3) + 8));
+    // Zeros from the id's end of the sound entry behind frame 27's to the id of the sound entry in
+    // front of the last frame's, which keeps its place and size.
+    std::fill(at(slot(54) + 3), at(slot(slots - 4) + 4), std::uint8_t{0});
+    const PlainAvi plain = ReadPlainly(file, subject.kind);
+    ASSERT_EQ(plain.zeroedRuns.size(), 1u);
+    EXPECT_EQ(plain.zeroedRuns.front().frames.size(), 7u);
+    EXPECT_EQ(plain.MostFrames(), PlacesOf(subject, "00dc").size() + 1);
+    EXPECT_THAT(Judge(subject, file, "pal-zeroed-before-a-repeat"), testing::IsEmpty());
+}
+
 // Zeros from the movie list's header over more than a megabyte of its chunks leave the first whole
 // chunk further behind the damage than a few frames. The entries still name every chunk behind the
 // zeros: the file opens with those frames in their places, and the zeroed ones are told.
